@@ -108,8 +108,10 @@ Samples BackgroundMusic() {
   Samples music(loop);
   for (std::size_t i = 0; i < loop; ++i) music[i] = wrapped[(i + best) % loop];
 
-  // Quiet under the effects: the loudness aimed at, unless that would push a peak past its ceiling.
-  Scale(music, std::min(DbToGain(-20.0) / Rms(music), DbToGain(-7.0) / Peak(music)));
+  // Quiet under the effects. The rare peaks where many voices meet are held down gently, so that the
+  // level can be set by the loudness rather than by the loudest moment.
+  Scale(music, DbToGain(-17.5) / Rms(music));
+  LimitLoop(music, DbToGain(-6.5), 0.25);
   return music;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <numbers>
 
 namespace soundbake {
@@ -155,6 +156,50 @@ void AddReverb(Samples& buffer, double size, double damp, double wet) {
     for (AllPass& pass : allPasses) sum = pass.Process(sum);
     sample += wet * sum;
   }
+}
+
+namespace {
+
+// The mean over the `2 * half + 1` samples centred on each sample, with the buffer taken as a loop.
+Samples CircularMean(const Samples& values, std::size_t half) {
+  const std::size_t n = values.size();
+  const std::size_t width = 2 * half + 1;
+  Samples mean(n);
+  double sum = 0.0;
+  for (std::size_t k = 0; k < width; ++k) sum += values[(n - half % n + k) % n];
+  for (std::size_t i = 0; i < n; ++i) {
+    mean[i] = sum / static_cast<double>(width);
+    sum += values[(i + half + 1) % n] - values[(i + n - half % n) % n];
+  }
+  return mean;
+}
+
+}  // namespace
+
+void LimitLoop(Samples& buffer, double ceiling, double window) {
+  const std::size_t n = buffer.size();
+  const std::size_t reach = std::min(ToSamples(window), n / 4);
+  if (n == 0 || reach == 0) return;
+
+  // The largest level within `reach` of each sample, over the loop (a sliding maximum).
+  Samples gain(n);
+  std::deque<std::size_t> candidates;  // positions along the unrolled loop, levels decreasing
+  auto level = [&](std::size_t unrolled) { return std::abs(buffer[unrolled % n]); };
+  const std::size_t offset = n - reach;  // unrolled position of sample -reach
+  for (std::size_t u = offset; u < offset + n + 2 * reach; ++u) {
+    while (!candidates.empty() && level(candidates.back()) <= level(u)) candidates.pop_back();
+    candidates.push_back(u);
+    if (u < offset + 2 * reach) continue;
+    const std::size_t centre = u - reach;
+    while (candidates.front() + reach < centre) candidates.pop_front();
+    const double loudest = level(candidates.front());
+    gain[centre % n] = loudest > ceiling ? ceiling / loudest : 1.0;
+  }
+
+  // Two box means of half the reach make a triangle of the full reach. Every gain averaged into a
+  // sample's final gain came from a window holding that sample, so none lets it pass the ceiling.
+  const Samples smooth = CircularMean(CircularMean(gain, reach / 2), reach / 2);
+  for (std::size_t i = 0; i < n; ++i) buffer[i] *= smooth[i];
 }
 
 void FadeOut(Samples& buffer, double seconds) {

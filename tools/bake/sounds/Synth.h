@@ -77,6 +77,11 @@ void AddEcho(Samples& buffer, double delaySeconds, double feedback, double wet);
 // how long the tail rings; `damp` in [0, 1) how quickly its highs fade.
 void AddReverb(Samples& buffer, double size, double damp, double wet);
 
+// Lowers the gain smoothly wherever a sample would pass `ceiling`, treating the buffer as a loop so that
+// the gain is as continuous across its end as anywhere else. The gain around a peak falls and recovers
+// over `window` seconds on either side, and never rises above 1.
+void LimitLoop(Samples& buffer, double ceiling, double window);
+
 // Multiplies the last `seconds` of the buffer by a closing raised cosine, ending it at zero.
 void FadeOut(Samples& buffer, double seconds);
 
