@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quarnel::Foundation {
+
+class IAdvertising {
+ public:
+  virtual ~IAdvertising() = default;
+};
+
+}  // namespace Quarnel::Foundation

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quarnel::Foundation {
+
+class IAnalytics {
+ public:
+  virtual ~IAnalytics() = default;
+};
+
+}  // namespace Quarnel::Foundation

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quarnel::Foundation {
+
+class IIdentification {
+ public:
+  virtual ~IIdentification() = default;
+};
+
+}  // namespace Quarnel::Foundation
