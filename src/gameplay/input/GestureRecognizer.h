@@ -1,0 +1,45 @@
+#pragma once
+// The state machine that the press, pan and scale recognizers share. A recognizer follows the pointer
+// (or pair) it picked and maps that pointer's state onto its own, notifying its listeners on every state
+// it sets, also when the state did not change (a moving finger notifies Executing every frame). It never
+// resets itself: the board input resets or cancels it.
+#include "gameplay/input/GesturePointerData.h"
+#include "gameplay/input/GestureTypes.h"
+
+#include <optional>
+
+namespace Quarnel::Pellion {
+
+class GestureRecognizer {
+ public:
+  GestureRecognizer() = default;
+  GestureRecognizer(const GestureRecognizer&) = delete;
+  GestureRecognizer& operator=(const GestureRecognizer&) = delete;
+  virtual ~GestureRecognizer() = default;
+
+  GestureState State() const { return state_; }
+  // Sets the state and notifies.
+  void SetState(GestureState state);
+  // False in the final states Ended, Canceled and Failed.
+  bool IsRecognitionAvailable() const;
+  void Cancel() { SetState(GestureState::Canceled); }
+
+  // The screen's dots per inch; 0 or less when the screen reports none.
+  float Dpi() const { return dpi_; }
+  void SetDpi(float dpi) { dpi_ = dpi; }
+
+  // The recognizer's state for the state of the pointer it follows; none when it keeps its state (a
+  // resting pointer). A pointer canceled before anything began makes the gesture fail.
+  static std::optional<GestureState> NextState(GestureState current, GesturePointerState pointer);
+
+ protected:
+  // Applies NextState for the followed pointer's state.
+  void Follow(GesturePointerState pointer);
+  virtual void NotifyStateUpdated() = 0;
+
+ private:
+  GestureState state_ = GestureState::Possible;
+  float dpi_ = 0.0F;
+};
+
+}  // namespace Quarnel::Pellion
