@@ -1,0 +1,53 @@
+#pragma once
+// A point in time as the saves store it: 100-nanosecond ticks from 0001-01-01T00:00:00 on the wall clock
+// of its kind. A universal time is written with "Z", a local one with its offset ("+01:00"), and one of
+// unspecified kind with neither.
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Quarnel::Pellion {
+
+class DateTime {
+ public:
+  enum class Kind { Unspecified, Utc, Local };
+
+  static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+  constexpr DateTime() = default;
+  constexpr DateTime(std::int64_t ticks, Kind kind, int offsetMinutes = 0)
+      : ticks_(ticks), kind_(kind), offsetMinutes_(kind == Kind::Local ? offsetMinutes : 0) {}
+
+  static DateTime FromParts(int year, int month, int day, int hour, int minute, int second, Kind kind,
+                            std::int64_t fractionTicks = 0, int offsetMinutes = 0);
+  // The smallest value, 0001-01-01T00:00:00 of unspecified kind.
+  static constexpr DateTime MinValue() { return {}; }
+  // The universal time now, from the clock set by SetClock (the system clock by default).
+  static DateTime UtcNow();
+
+  std::int64_t Ticks() const { return ticks_; }
+  Kind GetKind() const { return kind_; }
+  // Minutes east of universal time; 0 unless the kind is Local.
+  int OffsetMinutes() const { return offsetMinutes_; }
+  // Ticks of the same instant in universal time (an unspecified time is taken as universal).
+  std::int64_t UtcTicks() const { return ticks_ - std::int64_t{offsetMinutes_} * 60 * kTicksPerSecond; }
+
+  // yyyy-MM-ddTHH:mm:ss, then up to seven digits of fraction without trailing zeros, then the kind.
+  std::string ToIso() const;
+  // Accepts what ToIso writes (a fraction of any length, read to 100 ns); nullopt for anything else.
+  static std::optional<DateTime> ParseIso(const std::string& text);
+
+  bool operator==(const DateTime&) const = default;
+
+ private:
+  std::int64_t ticks_ = 0;
+  Kind kind_ = Kind::Unspecified;
+  int offsetMinutes_ = 0;
+};
+
+// Replaces the clock behind DateTime::UtcNow (tests and the driver); nullptr restores the system clock.
+using UtcClock = DateTime (*)();
+void SetClock(UtcClock clock);
+
+}  // namespace Quarnel::Pellion

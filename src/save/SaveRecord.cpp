@@ -1,0 +1,21 @@
+#include "save/SaveRecord.h"
+
+#include "engine/log/Log.h"
+#include "save/SavePaths.h"
+
+#include <exception>
+
+namespace Quarnel::Pellion {
+
+std::string SaveRecord::DataPath() const { return SavePaths::Record(FileName()); }
+
+void SaveRecord::Save() const {
+  if (!_saver) return;
+  try {
+    _saver->Save(*this, SavePriority::High);
+  } catch (const std::exception& error) {
+    engine::log::Error("Could not save '{}', the old file stays: {}", FileName(), error.what());
+  }
+}
+
+}  // namespace Quarnel::Pellion

@@ -1,0 +1,38 @@
+#pragma once
+// The save file format: one gzip stream of the record's compact UTF-8 JSON, replaced atomically.
+#include "engine/device/FileSystem.h"
+#include "save/SaveFiles.h"
+
+#include <memory>
+
+namespace Quarnel::Pellion {
+
+class SaverJsonCompressed final : public ISaver {
+ public:
+  explicit SaverJsonCompressed(std::shared_ptr<engine::FileSystem> files) : files_(std::move(files)) {}
+  void Save(const ISaveable& saveData, SavePriority priority) override;
+  void Remove(const std::string& path) override;
+
+ private:
+  std::shared_ptr<engine::FileSystem> files_;
+};
+
+class LoaderJsonCompressed final : public ILoader {
+ public:
+  explicit LoaderJsonCompressed(std::shared_ptr<engine::FileSystem> files) : files_(std::move(files)) {}
+  void Populate(ISaveable& saveData, const std::string& path) override;
+
+ private:
+  std::shared_ptr<engine::FileSystem> files_;
+};
+
+namespace SaveFormat {
+// The record's compact JSON text.
+std::string Serialize(const ISaveable& saveData);
+// Parses `text` and fills the record; raises SaveFormatError naming `path`.
+void Fill(ISaveable& saveData, const std::string& text, const std::string& path);
+// Writes `bytes` as the record's file, making its folder first.
+void Write(engine::FileSystem& files, const std::string& path, const std::string& bytes);
+}  // namespace SaveFormat
+
+}  // namespace Quarnel::Pellion
