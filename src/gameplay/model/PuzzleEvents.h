@@ -1,0 +1,69 @@
+#pragma once
+// The puzzle's messages on the game's event bus. Each is a type of its own; handlers run inside the
+// publishing call.
+#include "data/puzzle/PuzzleConnection.h"
+
+#include <glm/vec3.hpp>
+
+namespace Quarnel::Pellion {
+
+class PuzzleController;
+class PuzzleTriangle;
+class PuzzleVertex;
+
+struct PuzzleStartedEvent {
+  PuzzleController* puzzle = nullptr;
+};
+
+struct PuzzleDestroyedEvent {
+  PuzzleController* puzzle = nullptr;
+};
+
+struct PuzzleCompleteEvent {
+  PuzzleController* puzzle = nullptr;
+};
+
+// Every accepted line and every wrong line left on the board.
+struct PuzzleConnectionAddedEvent {
+  PuzzleConnection connection;
+};
+
+struct PuzzleConnectionRemovedEvent {
+  PuzzleConnection connection;
+};
+
+// A line drawn by the player was refused.
+struct PuzzleConnectionFailedEvent {};
+
+// `lastConnection` is the edge drawn last; the fill starts from it.
+struct PuzzleTriangleCompleteEvent {
+  const PuzzleTriangle* triangle = nullptr;
+  PuzzleConnection lastConnection;
+};
+
+struct PuzzleSegmentCompleteEvent {
+  int segmentIndex = 0;
+};
+
+struct PuzzleSegmentBounds {
+  glm::vec3 center{0.0F};
+  glm::vec3 size{0.0F};
+};
+
+struct PuzzleSegmentOpenedEvent {
+  int index = 0;
+  PuzzleSegmentBounds bounds;
+};
+
+struct PuzzleHintAppliedEvent {};
+
+struct PuzzleZoomAppliedEvent {
+  float delta = 0.0F;
+};
+
+// Declared for completeness of the message set; nothing publishes it.
+struct PuzzleVertexActiveConnectionsRemovedEvent {
+  const PuzzleVertex* vertex = nullptr;
+};
+
+}  // namespace Quarnel::Pellion
