@@ -20,6 +20,7 @@
 #include "gameplay/model/PuzzleServices.h"
 #include "gameplay/model/PuzzleTriangle.h"
 #include "gameplay/model/PuzzleVertex.h"
+#include "save/PuzzleSaveData.h"
 
 #include <memory>
 #include <string>
@@ -86,12 +87,12 @@ class Puzzle {
   int LastCompleteSegmentIndex() const { return lastCompleteSegmentIndex_; }
   bool IsInitialized() const { return isInitialized_; }
   bool IsComplete() const { return trianglesLeftToComplete_ == 0 && currentSegmentIndex_ == SegmentsCount() - 1; }
-  const std::shared_ptr<PuzzleRecord>& PuzzleSave() const { return savePuzzleData_; }
+  const std::shared_ptr<PuzzleSaveData>& PuzzleSave() const { return savePuzzleData_; }
 
   // Attaches the level's record from the services. The puzzle must outlive the task.
   engine::Task<> Load();
   // Attaches a record directly (null detaches).
-  void AttachSave(std::shared_ptr<PuzzleRecord> record) { savePuzzleData_ = std::move(record); }
+  void AttachSave(std::shared_ptr<PuzzleSaveData> record) { savePuzzleData_ = std::move(record); }
   // Opens segment 0, replays the saved segments, skips segments that need nothing more and announces the
   // open segment. Runs once.
   void Initialize();
@@ -154,7 +155,7 @@ class Puzzle {
   std::string id_;
   Foundation::IEventBus* bus_ = nullptr;
   PuzzleServices* services_;
-  std::shared_ptr<PuzzleRecord> savePuzzleData_;
+  std::shared_ptr<PuzzleSaveData> savePuzzleData_;
 
   std::vector<PuzzleConnection> completeConnections_;
   std::vector<PuzzleConnection> activeConnections_;

@@ -39,21 +39,15 @@ void CountingServices::LogChunkCompleted(const std::string& levelID, int number,
   calls.push_back(fmt::format("chunk completed {} {} {} {} {}", levelID, number, undos, doubleTapUndos, deadlocks));
 }
 
-void MemoryRecord::IncreaseLevelCompletedSegments() {
-  ++completedSegments;
-  saves.push_back(fmt::format("segments {}", completedSegments));
+void RecordingSaver::Save(const ISaveable& saveData, SavePriority /*priority*/) {
+  const auto json = saveData.ToJson();
+  saves.push_back(fmt::format("{}/{}/{}/{}", json["_completedSegments"].get<int>(), json["_totalUndos"].get<int>(),
+                              json["_totalDoubleTapUndos"].get<int>(), json["_totalDeadlocks"].get<int>()));
 }
-void MemoryRecord::UpdateLevelTotalUndos(int count) {
-  totalUndos = count;
-  saves.push_back(fmt::format("undos {}", count));
-}
-void MemoryRecord::UpdateLevelTotalDoubleTapUndos(int count) {
-  totalDoubleTapUndos = count;
-  saves.push_back(fmt::format("double taps {}", count));
-}
-void MemoryRecord::UpdateLevelTotalDeadlocks(int count) {
-  totalDeadlocks = count;
-  saves.push_back(fmt::format("deadlocks {}", count));
+
+SavedLevel MakeRecord(const std::string& levelID) {
+  auto saver = std::make_shared<RecordingSaver>();
+  return {saver, std::make_shared<PuzzleSaveData>(levelID, saver, nullptr)};
 }
 
 }  // namespace Quarnel::Pellion::testing

@@ -4,6 +4,8 @@
 #include "data/puzzle/PuzzlePreset.h"
 #include "foundation/events/EventBus.h"
 #include "gameplay/model/Puzzle.h"
+#include "save/PuzzleSaveData.h"
+#include "save/SaveFiles.h"
 
 #include <memory>
 #include <ostream>
@@ -79,28 +81,19 @@ class CountingServices : public PuzzleServices {
   void LogChunkCompleted(const std::string& levelID, int number, int undos, int doubleTapUndos, int deadlocks) override;
 };
 
-class MemoryRecord : public PuzzleRecord {
+// Keeps each save of a level record as "segments/undos/double taps/deadlocks".
+class RecordingSaver : public ISaver {
  public:
-  int completedSegments = 0, totalUndos = 0, totalDoubleTapUndos = 0, totalDeadlocks = 0;
-  int incorrectTriangles = 0, completedLinesErrors = 0, wrongLinesErrors = 0, zoomsButton = 0, zoomsFingers = 0;
-  // Each saving call in order.
   std::vector<std::string> saves;
-
-  int CompletedSegments() const override { return completedSegments; }
-  void SetCompletedSegments(int value) override { completedSegments = value; }
-  int TotalUndos() const override { return totalUndos; }
-  int TotalDoubleTapUndos() const override { return totalDoubleTapUndos; }
-  int TotalDeadlocks() const override { return totalDeadlocks; }
-  void IncreaseLevelCompletedSegments() override;
-  void UpdateLevelTotalUndos(int count) override;
-  void UpdateLevelTotalDoubleTapUndos(int count) override;
-  void UpdateLevelTotalDeadlocks(int count) override;
-  void IncreaseLevelTotalIncorrectTriangles() override { ++incorrectTriangles; }
-  void IncreaseLevelTotalCompletedLinesErrors() override { ++completedLinesErrors; }
-  void IncreaseLevelTotalWrongLinesErrors() override { ++wrongLinesErrors; }
-  void IncreaseLevelTotalZoomsButton() override { ++zoomsButton; }
-  void IncreaseLevelTotalZoomsFingers() override { ++zoomsFingers; }
+  void Save(const ISaveable& saveData, SavePriority priority) override;
+  void Remove(const std::string& /*path*/) override {}
 };
+
+struct SavedLevel {
+  std::shared_ptr<RecordingSaver> saver;
+  std::shared_ptr<PuzzleSaveData> record;
+};
+SavedLevel MakeRecord(const std::string& levelID = "level");
 
 // A puzzle wired to a recording bus and counting services.
 struct PuzzleRig {

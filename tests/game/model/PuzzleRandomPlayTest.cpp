@@ -15,7 +15,6 @@
 namespace Quarnel::Pellion {
 namespace {
 
-using testing::MemoryRecord;
 using testing::PuzzleRig;
 
 // A jittered grid cut into triangles along random diagonals; segments are bands of columns. Every
@@ -164,7 +163,7 @@ class Player {
   }
 
   const Puzzle& Model() const { return rig_->puzzle; }
-  int SegmentsReported() const { return record_->completedSegments; }
+  int SegmentsReported() const { return record_->CompletedSegments(); }
 
  private:
   PuzzleVertex& RandomVertex() {
@@ -215,7 +214,7 @@ class Player {
 
   std::shared_ptr<PuzzlePreset> preset_;
   std::mt19937& random_;
-  std::shared_ptr<MemoryRecord> record_ = std::make_shared<MemoryRecord>();
+  std::shared_ptr<PuzzleSaveData> record_ = testing::MakeRecord().record;
   std::unique_ptr<PuzzleRig> rig_;
 };
 

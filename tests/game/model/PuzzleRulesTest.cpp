@@ -205,14 +205,14 @@ TEST(PuzzleRules, ClosedTrianglesWithAnUnrequiredSideAreCounted) {
   PresetBuilder board;
   board.Vertex(0, 0).Vertex(1, 0).Vertex(0, 1).Vertex(-2, -2).Line(0, 1).Line(1, 2).Line(0, 3).Line(2, 3);
   PuzzleRig rig(board.Build());
-  auto record = std::make_shared<testing::MemoryRecord>();
+  auto [saver, record] = testing::MakeRecord();
   rig.puzzle.AttachSave(record);
   rig.puzzle.Initialize();
   rig.Draw(0, 1);
   rig.Draw(1, 2);
-  EXPECT_EQ(record->incorrectTriangles, 0);
+  EXPECT_EQ(record->TotalIncorrectTriangles(), 0);
   rig.Draw(2, 0);
-  EXPECT_EQ(record->incorrectTriangles, 1);
+  EXPECT_EQ(record->TotalIncorrectTriangles(), 1);
 }
 
 }  // namespace

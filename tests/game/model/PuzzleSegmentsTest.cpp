@@ -9,7 +9,6 @@
 namespace Quarnel::Pellion {
 namespace {
 
-using testing::MemoryRecord;
 using testing::PresetBuilder;
 using testing::PuzzleRig;
 using Lines = std::vector<PuzzleConnection>;
@@ -41,7 +40,7 @@ struct Announcements {
 
 TEST(PuzzleSegments, SegmentsOpenOneAfterAnotherAndAreReportedOnce) {
   PuzzleRig rig(Strip());
-  auto record = std::make_shared<MemoryRecord>();
+  auto [saver, record] = testing::MakeRecord();
   rig.puzzle.AttachSave(record);
   Announcements announcements;
   rig.puzzle.OnSegmentOpened.Connect(&announcements, &Announcements::OnOpened);
@@ -55,7 +54,7 @@ TEST(PuzzleSegments, SegmentsOpenOneAfterAnotherAndAreReportedOnce) {
   DrawTriangle(rig, 0);
   rig.puzzle.CheckSegmentCompleteness();
   EXPECT_EQ(rig.recorder.Take(), (Strings{"Added 0-1", "Added 1-2", "Added 2-0", "Triangle 0 last 2-0", "Segment 0"}));
-  EXPECT_EQ(record->saves, (Strings{"segments 1", "undos 0", "double taps 0", "deadlocks 0"}));
+  EXPECT_EQ(saver->saves, (Strings{"1/0/0/0", "1/0/0/0", "1/0/0/0", "1/0/0/0"}));
 
   rig.services.calls.clear();
   rig.puzzle.TryOpenNextSegment();
@@ -68,8 +67,8 @@ TEST(PuzzleSegments, SegmentsOpenOneAfterAnotherAndAreReportedOnce) {
 
 TEST(PuzzleSegments, StatisticsOfACompletedSegmentAreAddedAndStoredAfterTheCount) {
   PuzzleRig rig(Strip());
-  auto record = std::make_shared<MemoryRecord>();
-  record->totalUndos = 5;
+  auto [saver, record] = testing::MakeRecord();
+  record->SetTotalUndos(5);
   rig.puzzle.AttachSave(record);
   rig.puzzle.Initialize();
   EXPECT_EQ(rig.puzzle.TotalUndos(), 5);
@@ -79,7 +78,8 @@ TEST(PuzzleSegments, StatisticsOfACompletedSegmentAreAddedAndStoredAfterTheCount
   rig.puzzle.IncreaseSegmentUndosCount();
   rig.puzzle.IncreaseSegmentDoubleTapUndosCount();
   rig.Draw(2, 0);
-  EXPECT_EQ(record->saves, (Strings{"segments 1", "undos 7", "double taps 1", "deadlocks 0"}));
+  // The count is saved first, then the three totals one at a time.
+  EXPECT_EQ(saver->saves, (Strings{"1/5/0/0", "1/7/0/0", "1/7/1/0", "1/7/1/0"}));
   EXPECT_EQ(rig.services.calls.back(), "chunk completed level 1 2 1 0");
   rig.puzzle.TryOpenNextSegment();
   EXPECT_EQ(rig.puzzle.SegmentUndosCount(), 0);
@@ -88,9 +88,9 @@ TEST(PuzzleSegments, StatisticsOfACompletedSegmentAreAddedAndStoredAfterTheCount
 
 TEST(PuzzleSegments, ReopeningReplaysTheSavedSegmentsWithoutReportingThem) {
   PuzzleRig rig(Strip());
-  auto record = std::make_shared<MemoryRecord>();
-  record->completedSegments = 2;
-  record->totalDeadlocks = 3;
+  auto [saver, record] = testing::MakeRecord();
+  record->SetCompletedSegments(2);
+  record->SetTotalDeadlocks(3);
   rig.puzzle.AttachSave(record);
   Announcements announcements;
   rig.puzzle.OnSegmentOpened.Connect(&announcements, &Announcements::OnOpened);
@@ -103,19 +103,19 @@ TEST(PuzzleSegments, ReopeningReplaysTheSavedSegmentsWithoutReportingThem) {
   EXPECT_EQ(announcements.seen.size(), 1U);
   EXPECT_EQ(announcements.seen[0].rfind("opened 2", 0), 0U);
   EXPECT_EQ(rig.services.calls, (Strings{"chunk started level 3"}));
-  EXPECT_EQ(record->completedSegments, 2);
-  EXPECT_TRUE(record->saves.empty());
+  EXPECT_EQ(record->CompletedSegments(), 2);
+  EXPECT_TRUE(saver->saves.empty());
   EXPECT_EQ(rig.puzzle.TotalDeadlocks(), 3);
 }
 
 TEST(PuzzleSegments, ARecordClaimingEverySegmentStartsTheLevelAgain) {
   PuzzleRig rig(Strip(), "forest-3");
-  auto record = std::make_shared<MemoryRecord>();
-  record->completedSegments = 3;
+  auto [saver, record] = testing::MakeRecord();
+  record->SetCompletedSegments(3);
   rig.puzzle.AttachSave(record);
   rig.puzzle.Initialize();
   EXPECT_EQ(rig.services.calls, (Strings{"reset forest-3", "chunk started forest-3 1"}));
-  EXPECT_EQ(record->completedSegments, 0);
+  EXPECT_EQ(record->CompletedSegments(), 0);
   EXPECT_EQ(rig.puzzle.CurrentSegment(), 0);
   EXPECT_TRUE(rig.recorder.events.empty());
 }
@@ -146,22 +146,22 @@ TEST(PuzzleSegments, InitializationSkipsFinishedSegmentsAndReportsAFinishedLastO
     auto preset = Strip(3);
     preset->connectionsOnAvailable = {{3, 4}, {4, 5}, {5, 3}};
     PuzzleRig rig(preset);
-    auto record = std::make_shared<MemoryRecord>();
-    record->completedSegments = 1;
+    auto [saver, record] = testing::MakeRecord();
+    record->SetCompletedSegments(1);
     rig.puzzle.AttachSave(record);
     rig.puzzle.Initialize();
     EXPECT_EQ(rig.puzzle.CurrentSegment(), 2);
-    EXPECT_EQ(record->completedSegments, 1);
+    EXPECT_EQ(record->CompletedSegments(), 1);
     for (const auto& e : rig.recorder.events) EXPECT_EQ(e.rfind("Segment", 0), std::string::npos) << e;
   }
   {
     PuzzleRig rig(WithAFreeSegment(2));
-    auto record = std::make_shared<MemoryRecord>();
-    record->completedSegments = 1;
+    auto [saver, record] = testing::MakeRecord();
+    record->SetCompletedSegments(1);
     rig.puzzle.AttachSave(record);
     rig.puzzle.Initialize();
     EXPECT_EQ(rig.recorder.events.back(), "Segment 1");
-    EXPECT_EQ(record->completedSegments, 2);
+    EXPECT_EQ(record->CompletedSegments(), 2);
     EXPECT_EQ(rig.services.calls, (Strings{"chunk started level 2", "chunk completed level 2 0 0 0"}));
   }
 }
