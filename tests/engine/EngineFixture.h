@@ -1,0 +1,37 @@
+#pragma once
+// An engine on a hand-driven clock: each Frame() advances it by one sixtieth of a second.
+#include "engine/Engine.h"
+#include "engine/device/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace enginetest {
+
+class FakeClock : public engine::Clock {
+ public:
+  double Seconds() const override { return seconds; }
+  engine::WallTime Now() const override { return {}; }
+  double seconds = 0;
+};
+
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest() : engine_(std::make_unique<engine::Engine>(engine::Device{.clock = &clock_})) {}
+
+  void Frame(int count = 1, double seconds = 1.0 / 60) {
+    for (int i = 0; i < count; ++i) {
+      clock_.seconds += seconds;
+      engine_->Step();
+    }
+  }
+  engine::Engine& GetEngine() { return *engine_; }
+  engine::SceneManager& Scenes() { return engine_->Scenes(); }
+  void EndRun() { engine_.reset(); }
+
+  FakeClock clock_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace enginetest
