@@ -10,7 +10,7 @@
 #include "foundation/localization/ILocalizationService.h"
 #include "foundation/logging/EngineLogging.h"
 #include "foundation/logging/LoggingExtensions.h"
-#include "foundation/remoteconfig/IRemoteConfig.h"
+#include "foundation/remoteconfig/CommonRemoteConfig.h"
 #include "foundation/services/ServiceContainer.h"
 
 #include <utility>
@@ -26,7 +26,12 @@ std::unique_ptr<AppHost>& Slot() {
 AppHost::AppHost()
     : eventBus(std::make_shared<Quarnel::Foundation::EventBus>()),
       serviceContainer(std::make_shared<Quarnel::Foundation::ServiceContainer>()),
-      logging(std::make_shared<EngineLogging>()) {
+      analytics(std::make_shared<CommonAnalytics>()),
+      advertising(std::make_shared<CommonAdvertising>()),
+      remoteConfig(std::make_shared<CommonRemoteConfig>()),
+      identification(std::make_shared<CommonIdentification>()),
+      logging(std::make_shared<EngineLogging>()),
+      localization(std::make_shared<CommonLocalization>()) {
   // Without a settings asset the host still runs, with no steps to initialize.
   const auto settings = AppHostSettings::Instance();
   initializer = settings ? settings->Initializer() : std::make_shared<InitializationPipeline>();

@@ -4,8 +4,12 @@
 // loads before the old one unloads) the newer one answers.
 #include "foundation/services/ServiceBinding.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -49,11 +53,23 @@ class IServiceContainer {
     for (auto& service : *found) services.push_back(std::static_pointer_cast<TAbstraction>(std::move(service)));
     return services;
   }
+  // The same without allocating: copies up to N registrations into `out` and answers how many there are
+  // (more than N: only the first N were copied); nullopt when the type was never bound.
+  template <class TAbstraction, std::size_t N>
+  std::optional<std::size_t> CopyServices(std::array<std::shared_ptr<TAbstraction>, N>& out) const {
+    std::array<std::shared_ptr<void>, N> found;
+    const auto count = CopyAll(typeid(TAbstraction), found);
+    if (!count) return std::nullopt;
+    for (std::size_t i = 0; i < N && i < *count; ++i)
+      out[i] = std::static_pointer_cast<TAbstraction>(std::move(found[i]));
+    return count;
+  }
 
  protected:
   virtual void RemoveInstance(const void* identity) = 0;
   virtual std::shared_ptr<void> FindLast(std::type_index type) const = 0;
   virtual std::optional<std::vector<std::shared_ptr<void>>> FindAll(std::type_index type) const = 0;
+  virtual std::optional<std::size_t> CopyAll(std::type_index type, std::span<std::shared_ptr<void>> out) const = 0;
 };
 
 }  // namespace Quarnel::Foundation

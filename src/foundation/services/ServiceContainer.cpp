@@ -101,4 +101,16 @@ std::optional<std::vector<std::shared_ptr<void>>> ServiceContainer::FindAll(std:
   return services;
 }
 
+std::optional<std::size_t> ServiceContainer::CopyAll(std::type_index type, std::span<std::shared_ptr<void>> out) const {
+  const std::scoped_lock lock{lockTarget};
+  const auto found = abstractions.find(type);
+  if (found == abstractions.end()) return std::nullopt;
+  const auto& list = found->second;
+  for (std::size_t i = 0; i < list.size() && i < out.size(); ++i) {
+    const auto* binding = list[i]->TryGetBinding(type);
+    out[i] = binding != nullptr ? binding->Instance : nullptr;
+  }
+  return list.size();
+}
+
 }  // namespace Quarnel::Foundation

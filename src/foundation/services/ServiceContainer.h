@@ -42,6 +42,7 @@ class ServiceContainer final : public IServiceContainer {
   void RemoveInstance(const void* identity) override;
   std::shared_ptr<void> FindLast(std::type_index type) const override;
   std::optional<std::vector<std::shared_ptr<void>>> FindAll(std::type_index type) const override;
+  std::optional<std::size_t> CopyAll(std::type_index type, std::span<std::shared_ptr<void>> out) const override;
 
  private:
   void Unlist(std::type_index type, const ServiceBindingsData* record);

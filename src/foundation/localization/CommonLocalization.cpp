@@ -1,0 +1,51 @@
+#include "foundation/host/AppHost.h"
+#include "foundation/localization/ILocalizationService.h"
+#include "foundation/logging/HostLogging.h"
+#include "foundation/services/IServiceContainer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Quarnel::Foundation {
+
+bool CommonLocalization::TryGetValue(std::string_view culture, std::string_view id, bool isBold, std::string& value,
+                                     std::optional<FontAsset>& font) {
+  HostLog(LoggingModules::Localization, "[Foundation.Localization] trying to get value for ID '{}'", id);
+  value.clear();
+  font.reset();
+  const auto services = AppHost::ServiceContainer()->GetServices<ILocalizationService>();
+  if (!services) return false;
+  for (const auto& service : *services) {
+    if (service && service->TryGetValue(culture, id, isBold, value, font)) {
+      HostLog(LoggingModules::Localization, "[Foundation.Localization] retrived value '{}' for ID '{}'", value, id);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+std::string& CultureOverride() {
+  static std::string culture;
+  return culture;
+}
+}  // namespace
+
+void SetCultureOverride(std::string culture) { CultureOverride() = std::move(culture); }
+
+std::string CurrentCulture() {
+  if (!CultureOverride().empty()) return CultureOverride();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string locale{value};
+    if (locale == "C" || locale == "POSIX") return {};
+    // "pt_BR.UTF-8@euro" -> "pt-BR"
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::ranges::replace(locale, '_', '-');
+    return locale;
+  }
+  return {};
+}
+
+}  // namespace Quarnel::Foundation
