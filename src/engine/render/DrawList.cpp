@@ -14,6 +14,22 @@ Batch Batch::Of(std::shared_ptr<const Mesh> mesh, Material material, const glm::
   return batch;
 }
 
+bool Batch::SharesDrawWith(const Batch& other) const {
+  return material.shader == other.material.shader && material.mainTexture == other.material.mainTexture &&
+         material.state == other.material.state && material.parameters == other.material.parameters &&
+         block == other.block && clip == other.clip;
+}
+
+std::uint32_t DrawList::DrawCallCount() const {
+  std::uint32_t calls = 0;
+  for (const auto& pass : passes) {
+    for (std::size_t i = 0; i < pass.batches.size(); ++i) {
+      if (i == 0 || !pass.batches[i].SharesDrawWith(pass.batches[i - 1])) ++calls;
+    }
+  }
+  return calls;
+}
+
 std::size_t DrawList::BatchCount() const {
   std::size_t count = 0;
   for (const auto& pass : passes) count += pass.batches.size();

@@ -28,6 +28,8 @@ struct Batch {
 
   // Fills the versions from the mesh and texture as they are now.
   static Batch Of(std::shared_ptr<const Mesh> mesh, Material material, const glm::mat4& transform);
+  // True when the two can be drawn with one call: same shader, texture, parameters, state and clip.
+  bool SharesDrawWith(const Batch& other) const;
   bool operator==(const Batch&) const = default;
 };
 
@@ -54,6 +56,8 @@ struct DrawList {
   std::vector<CameraPass> passes;
   bool operator==(const DrawList&) const = default;
   std::size_t BatchCount() const;
+  // The draw calls the list takes: runs of consecutive batches that share a draw.
+  std::uint32_t DrawCallCount() const;
 };
 
 }  // namespace engine

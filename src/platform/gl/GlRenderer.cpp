@@ -1,0 +1,233 @@
+#include "platform/gl/GlRenderer.h"
+
+#include "engine/log/Log.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+glm::vec4 DefaultParameter(const std::string& name) { return name.ends_with("Color") ? glm::vec4(1) : glm::vec4(0); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::filesystem::path shaderRoot) : shaders_(std::move(shaderRoot)) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto attribute = [](GLuint slot, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));  // NOLINT
+  };
+  attribute(Position, 3, offsetof(Vertex, position));
+  attribute(Normal, 3, offsetof(Vertex, normal));
+  attribute(Color, 4, offsetof(Vertex, color));
+  attribute(Uv0, 4, offsetof(Vertex, uv0));
+  attribute(Uv1, 2, offsetof(Vertex, uv1));
+  glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.id);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+std::uint32_t GlRenderer::Draw(const engine::DrawList& list, glm::ivec2 target, engine::PixelRect screen) {
+  // Textures whose owners let go are freed here, once a frame.
+  std::erase_if(textures_, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    glDeleteTextures(1, &entry.second.id);
+    return true;
+  });
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, target.x, target.y);
+  const glm::vec4 backdrop =
+      !list.passes.empty() && list.passes.front().clearColor ? *list.passes.front().clearColor : glm::vec4(0, 0, 0, 1);
+  glClearColor(backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBindVertexArray(vertexArray_);
+  std::uint32_t calls = 0;
+  for (const auto& pass : list.passes) DrawPass(pass, screen, calls);
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
+void GlRenderer::DrawPass(const engine::CameraPass& pass, engine::PixelRect screen, std::uint32_t& calls) {
+  const engine::PixelRect area =
+      pass.viewport ? engine::PixelRect{screen.position + pass.viewport->position, pass.viewport->size} : screen;
+  glViewport(area.position.x, area.position.y, area.size.x, area.size.y);
+  if (pass.clearColor || pass.clearDepth) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.position.x, area.position.y, area.size.x, area.size.y);
+    GLbitfield bits = 0;
+    if (pass.clearColor) {
+      glClearColor(pass.clearColor->r, pass.clearColor->g, pass.clearColor->b, pass.clearColor->a);
+      bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (pass.clearDepth) {
+      glDepthMask(GL_TRUE);
+      bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    glClear(bits);
+  }
+  std::size_t start = 0;
+  while (start < pass.batches.size()) {
+    std::size_t end = start;
+    vertices_.clear();
+    indices_.clear();
+    while (end < pass.batches.size() && pass.batches[start].SharesDrawWith(pass.batches[end])) {
+      Append(pass.batches[end]);
+      ++end;
+    }
+    if (!indices_.empty()) {
+      Flush(pass, pass.batches[start], screen);
+      ++calls;
+    }
+    start = end;
+  }
+}
+
+void GlRenderer::Append(const engine::Batch& batch) {
+  if (!batch.mesh) return;
+  const engine::Mesh& mesh = *batch.mesh;
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(batch.transform)));
+  const bool hasNormals = mesh.Normals().size() == mesh.VertexCount();
+  const bool hasColors = mesh.Colors().size() == mesh.VertexCount();
+  const bool hasUv0 = mesh.Uv0().size() == mesh.VertexCount();
+  const bool hasUv1 = mesh.Uv1().size() == mesh.VertexCount();
+  for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+    const glm::vec4 p = batch.transform * glm::vec4(mesh.Positions()[i], 1);
+    const glm::vec3 n = hasNormals ? glm::normalize(normalMatrix * mesh.Normals()[i]) : glm::vec3(0, 0, 1);
+    const glm::vec4 c = hasColors ? mesh.Colors()[i] : glm::vec4(1);
+    const glm::vec4 t = hasUv0 ? mesh.Uv0()[i] : glm::vec4(0);
+    const glm::vec2 s = hasUv1 ? mesh.Uv1()[i] : glm::vec2(0);
+    vertices_.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y, t.z, t.w}, {s.x, s.y}});
+  }
+  for (const auto index : mesh.Indices()) indices_.push_back(base + index);
+}
+
+void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& first, engine::PixelRect screen) {
+  const ShaderProgram* program = shaders_.Find(first.material.shader);
+  if (program == nullptr) return;
+  glUseProgram(program->id);
+  ApplyState(first.material.state);
+  if (first.clip) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(screen.position.x + first.clip->position.x, screen.position.y + first.clip->position.y,
+              std::max(first.clip->size.x, 0), std::max(first.clip->size.y, 0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  const glm::mat4 viewProjection = pass.projection * pass.view;
+  glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(program->lightDirection, 1, glm::value_ptr(pass.lighting.direction));
+  glUniform3fv(program->lightColor, 1, glm::value_ptr(pass.lighting.color));
+  glUniform3fv(program->ambient, 1, glm::value_ptr(pass.lighting.ambient));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D,
+                TextureFor(first.material.mainTexture ? first.material.mainTexture : engine::Texture::White()));
+  glUniform1i(program->mainTexture, 0);
+  for (const auto& parameter : program->parameters) {
+    auto value = first.block.Find(parameter.name);
+    if (!value) value = first.material.parameters.Find(parameter.name);
+    const glm::vec4 v = value ? *value : DefaultParameter(parameter.name);
+    switch (parameter.type) {
+      case GL_FLOAT:
+        glUniform1f(parameter.location, v.x);
+        break;
+      case GL_FLOAT_VEC2:
+        glUniform2f(parameter.location, v.x, v.y);
+        break;
+      case GL_FLOAT_VEC3:
+        glUniform3f(parameter.location, v.x, v.y, v.z);
+        break;
+      case GL_FLOAT_VEC4:
+        glUniform4f(parameter.location, v.x, v.y, v.z, v.w);
+        break;
+      case GL_INT:
+        glUniform1i(parameter.location, static_cast<GLint>(v.x));
+        break;
+      default:
+        break;
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+               indices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::ApplyState(const engine::RenderState& state) {
+  switch (state.blend) {
+    case engine::BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case engine::BlendMode::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case engine::BlendMode::Premultiplied:
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case engine::BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+  }
+  if (state.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  if (state.cullBack) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+GLuint GlRenderer::TextureFor(const std::shared_ptr<engine::Texture>& texture) {
+  auto& mirror = textures_[texture->Id()];
+  if (mirror.id != 0 && mirror.version == texture->Version()) return mirror.id;
+  if (mirror.id == 0) {
+    glGenTextures(1, &mirror.id);
+    mirror.source = texture;
+  }
+  glBindTexture(GL_TEXTURE_2D, mirror.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool rgba = texture->Format() == engine::TextureFormat::Rgba8;
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture->Size().x, texture->Size().y, 0,
+               rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texture->Pixels().data());
+  const GLint filter = texture->Smooth() ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  mirror.version = texture->Version();
+  return mirror.id;
+}
+
+}  // namespace platform

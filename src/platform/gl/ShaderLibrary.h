@@ -1,0 +1,51 @@
+#pragma once
+// GLSL ES programs found by name under the content's shader folder. A shader "A/B" is A/B.frag with
+// A/B.vert, or with Engine/Default.vert when it has no vertex stage of its own. Programs are compiled on
+// first use; a shader that is missing or does not compile is logged once and draws nothing.
+#include <GLES3/gl3.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Fixed attribute slots, shared by every program.
+enum Attribute : GLuint { Position = 0, Normal = 1, Color = 2, Uv0 = 3, Uv1 = 4 };
+
+struct ShaderProgram {
+  GLuint id = 0;
+  GLint viewProjection = -1;
+  GLint mainTexture = -1;
+  GLint lightDirection = -1;
+  GLint lightColor = -1;
+  GLint ambient = -1;
+  struct Parameter {
+    std::string name;
+    GLint location = -1;
+    GLenum type = 0;
+  };
+  // The uniforms whose names start with '_': the material's parameters.
+  std::vector<Parameter> parameters;
+};
+
+class ShaderLibrary {
+ public:
+  explicit ShaderLibrary(std::filesystem::path root);
+  ~ShaderLibrary();
+  ShaderLibrary(const ShaderLibrary&) = delete;
+  ShaderLibrary& operator=(const ShaderLibrary&) = delete;
+
+  // Null when the shader cannot be used.
+  const ShaderProgram* Find(std::string_view name);
+
+ private:
+  ShaderProgram Build(const std::string& name) const;
+
+  std::filesystem::path root_;
+  std::map<std::string, ShaderProgram, std::less<>> programs_;
+};
+
+}  // namespace platform
