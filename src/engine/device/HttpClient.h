@@ -1,5 +1,5 @@
 #pragma once
-// Asynchronous HTTP GET. Requests progress only in Poll, which the frame loop calls once a frame on the
+// Asynchronous HTTP GET. Requests progress only in Pump, which the frame loop calls once a frame on the
 // main thread; nothing blocks a frame. Only http and https addresses are accepted, and certificates are
 // always checked.
 #include <chrono>
@@ -32,7 +32,7 @@ class HttpClient {
   // Starts a request and returns at once. A malformed or non-http address completes with an error.
   virtual HttpRequestId Start(HttpRequest request) = 0;
   // Moves every running request along without waiting.
-  virtual void Poll() = 0;
+  virtual void Pump() = 0;
   // The answer once the request has completed (taken once), else nothing.
   virtual std::optional<HttpResponse> Take(HttpRequestId id) = 0;
   // Abandons a request; its answer is never delivered.
