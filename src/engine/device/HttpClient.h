@@ -12,8 +12,8 @@ namespace engine {
 
 struct HttpRequest {
   std::string url;
-  std::chrono::milliseconds timeout{60000};      // for the whole exchange
-  std::size_t maxBodyBytes = 16U * 1024 * 1024;  // a longer answer fails instead of filling memory
+  std::chrono::milliseconds timeout{60000};                  // for the whole exchange
+  std::size_t maxBodyBytes = std::size_t{16} * 1024 * 1024;  // a longer answer fails instead of filling memory
 };
 
 struct HttpResponse {

@@ -11,8 +11,7 @@
 
 namespace engine {
 
-ParticleSimulation::ParticleSimulation(ParticleSettings settings)
-    : settings_(settings), random_(settings.seed) {}
+ParticleSimulation::ParticleSimulation(ParticleSettings settings) : settings_(settings), random_(settings.seed) {}
 
 void ParticleSimulation::Play() {
   if (playing_) return;
@@ -33,7 +32,8 @@ void ParticleSimulation::Stop() {
 
 void ParticleSimulation::Emit(int count) {
   std::uniform_real_distribution<float> unit(0, 1);
-  const glm::vec3 axis = glm::length(settings_.direction) > 0 ? glm::normalize(settings_.direction) : glm::vec3(0, 1, 0);
+  const glm::vec3 axis =
+      glm::length(settings_.direction) > 0 ? glm::normalize(settings_.direction) : glm::vec3(0, 1, 0);
   for (int i = 0; i < count && std::cmp_less(particles_.size(), settings_.maxParticles); ++i) {
     // Directions in the plane of the emitter (x, y), turned from the axis by up to the spread.
     const float turn = glm::radians(settings_.spread) * (unit(random_) * 2 - 1);

@@ -12,16 +12,16 @@
 namespace engine {
 
 struct ParticleSettings {
-  float duration = 1;       // of one emission cycle, in seconds
+  float duration = 1;  // of one emission cycle, in seconds
   bool loop = true;
-  float rate = 10;          // particles per second while playing
-  int burst = 0;            // particles emitted at once when a cycle starts
+  float rate = 10;  // particles per second while playing
+  int burst = 0;    // particles emitted at once when a cycle starts
   int maxParticles = 200;
-  float lifetime = 1;       // seconds
-  float speed = 1;          // world units per second
-  float spread = 180;       // degrees either side of the direction
+  float lifetime = 1;  // seconds
+  float speed = 1;     // world units per second
+  float spread = 180;  // degrees either side of the direction
   glm::vec3 direction{0, 1, 0};
-  float shapeRadius = 0;    // particles start within this radius of the emitter
+  float shapeRadius = 0;  // particles start within this radius of the emitter
   glm::vec3 gravity{0};
   float startSize = 0.1F;
   float endSize = 0;
@@ -38,7 +38,10 @@ class ParticleSimulation {
   void SetSettings(const ParticleSettings& settings) { settings_ = settings; }
 
   void Play();
-  void Pause() { playing_ = false; paused_ = true; }
+  void Pause() {
+    playing_ = false;
+    paused_ = true;
+  }
   // Stops emitting and removes every particle.
   void Stop();
   bool IsPlaying() const { return playing_; }

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-std::optional<RaycastHit> RaycastMesh(const Ray& ray, const Mesh& mesh, const glm::mat4& transform,
-                                      float maxDistance) {
+std::optional<RaycastHit> RaycastMesh(const Ray& ray, const Mesh& mesh, const glm::mat4& transform, float maxDistance) {
   std::optional<RaycastHit> best;
   const auto& positions = mesh.Positions();
   const auto& indices = mesh.Indices();

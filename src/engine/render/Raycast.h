@@ -27,8 +27,7 @@ struct RaycastTarget {
   std::uint64_t id = 0;
 };
 
-std::optional<RaycastHit> RaycastMesh(const Ray& ray, const Mesh& mesh, const glm::mat4& transform,
-                                      float maxDistance);
+std::optional<RaycastHit> RaycastMesh(const Ray& ray, const Mesh& mesh, const glm::mat4& transform, float maxDistance);
 // The nearest hit among the targets whose layer is in the mask.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                   std::span<const RaycastTarget> targets);

@@ -2,8 +2,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Raycast.h"
 
-#include <glm/ext/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/ext/matrix_transform.hpp>
 
 #include <vector>
 
