@@ -1,0 +1,62 @@
+#include "DriveProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using drive::Json;
+
+struct RecordingHost : drive::DriveHost {
+  std::vector<std::string> seen;
+  Json Step(int frames) override {
+    seen.push_back("step " + std::to_string(frames));
+    return {{"frame", frames}, {"errors", Json::array()}};
+  }
+  void Touch(const drive::TouchRequest& t) override {
+    seen.push_back("touch " + std::to_string(t.id) + " " + std::to_string(static_cast<int>(t.phase)));
+  }
+  Json Tree() override { return {{"objects", Json::array()}}; }
+  Json Board() override { return {{"level", nullptr}}; }
+  void Enter(const std::string& level) override { seen.push_back("enter " + level); }
+  void Set(const Json& s) override { seen.push_back("set " + s.dump()); }
+  Json Calls() override { return {{"calls", Json::array()}}; }
+  Json Stats() override { return {{"objects", 0}}; }
+  void Shot(const std::string& file) override {
+    if (file.empty()) throw drive::DriveError("no file");
+    seen.push_back("shot " + file);
+  }
+};
+
+TEST(DriveProtocol, AnswersEachRequestOrNamesWhatIsWrong) {
+  RecordingHost host;
+  drive::DriveSession session{host};
+  struct Case {
+    const char* line;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {R"({"do":"step","frames":3})", R"({"errors":[],"frame":3})"},
+      {R"({"do":"touch","id":0,"phase":"down","x":10,"y":20.5})", "{}"},
+      {R"({"do":"enter","level":"fox"})", "{}"},
+      {R"({"do":"set","online":false,"rewarded":"skipped"})", "{}"},
+      {R"({"do":"board"})", R"({"level":null})"},
+      {R"({"do":"shot","file":""})", R"({"error":"no file"})"},
+      {R"({"do":"step"})", R"({"error":"missing \"frames\""})"},
+      {R"({"do":"step","frames":-1})", R"({"error":"\"frames\" must be 0 to 1000000"})"},
+      {R"({"do":"touch","id":0,"phase":"hover","x":1,"y":1})", R"({"error":"\"phase\" must be down, move or up"})"},
+      {R"({"do":"set","rewarded":"maybe"})", R"({"error":"\"rewarded\" must be none, earned or skipped"})"},
+      {R"({"do":"set","now":"tomorrow"})", R"({"error":"\"now\" must be a local date-time like 2026-12-26T12:00:00"})"},
+      {R"({"do":"set","volume":3})", R"({"error":"unknown setting \"volume\""})"},
+      {R"({"do":"fly"})", R"({"error":"unknown request \"fly\""})"},
+      {R"([1,2])", R"({"error":"a request is a JSON object"})"},
+      {R"({"do":)", R"({"error":"not a JSON line"})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(session.Handle(std::string_view{c.line}), c.answer) << c.line;
+  EXPECT_EQ(host.seen, (std::vector<std::string>{"step 3", "touch 0 0", "enter fox",
+                                                 R"(set {"do":"set","online":false,"rewarded":"skipped"})"}));
+}
+
+}  // namespace
