@@ -26,6 +26,7 @@ Engine::Engine(Device device) : device_(device), previous_(current) {
   scheduler_ = std::make_unique<Scheduler>();
   scenes_ = std::make_unique<SceneManager>();
   clockStart_ = device_.clock != nullptr ? 0 : SteadySeconds();
+  time_.Start(ClockSeconds());
   scheduler_->Tick(ClockSeconds());
 }
 

@@ -31,7 +31,12 @@ class Time {
     targetFrameRate_ = rate <= 0 || rate > MaximumFrameRate ? MaximumFrameRate : rate;
   }
 
-  // Called by the frame loop at the start of each frame with the device clock's reading.
+  // Called by the frame loop when the run starts, and at the start of each frame, with the device
+  // clock's reading.
+  void Start(double realNow) {
+    realNow_ = realNow;
+    started_ = true;
+  }
   void BeginFrame(double realNow);
 
  private:
