@@ -10,7 +10,7 @@ namespace Quarnel::Pellion {
 std::string SaveRecord::DataPath() const { return SavePaths::Record(FileName()); }
 
 void SaveRecord::Save() const {
-  if (!_saver) return;
+  if (!_saver || fileKept_) return;
   try {
     _saver->Save(*this, SavePriority::High);
   } catch (const std::exception& error) {

@@ -12,6 +12,9 @@ class SaveRecord : public ISaveable {
   // The file's name in its folder.
   virtual std::string FileName() const = 0;
   std::string DataPath() const override;
+  // From now on saves are skipped, so that a file that could not be read this run is left as it is for the
+  // next run rather than replaced by defaults.
+  void KeepFileUnchanged() { fileKept_ = true; }
 
  protected:
   explicit SaveRecord(std::shared_ptr<ISaver> saver) : _saver(std::move(saver)) {}
@@ -20,6 +23,9 @@ class SaveRecord : public ISaveable {
   void Save() const;
 
   std::shared_ptr<ISaver> _saver;
+
+ private:
+  bool fileKept_ = false;
 };
 
 }  // namespace Quarnel::Pellion

@@ -1,0 +1,89 @@
+#include "save/InventoryManager.h"
+
+#include "SaveFixture.h"
+#include "testkit/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Quarnel::Pellion;
+using savetest::SaveFixture;
+
+std::shared_ptr<InventoryManager> Start(SaveFixture& f) {
+  auto task = InventoryManager::LoadInventory(f.saver, f.loader, f.files);
+  return task.Result();
+}
+
+std::shared_ptr<PuzzleSaveData> Puzzle(InventoryManager& inventory, const std::string& id) {
+  auto task = inventory.GetPuzzleSaveDataAsync(id);
+  return task.Result();
+}
+
+TEST(Inventory, FirstLaunchHasDefaultsAndWritesNoSave) {
+  SaveFixture f;
+  const auto inventory = Start(f);
+  EXPECT_EQ(inventory->General().HintsCount(), 3);
+  EXPECT_TRUE(inventory->General().IsFirstLaunch());
+  EXPECT_EQ(inventory->Progress().CompletedLevelsCount(), 0);
+  EXPECT_EQ(f.disk->List("Saves"), std::vector<std::string>{});
+}
+
+TEST(Inventory, ADamagedFileIsRenamedAsideAndItsRecordStartsFromDefaults) {
+  SaveFixture f;
+  // A readable key before the bad one: the record must not keep the 7.
+  f.Put("Saves/generalData", R"({"_hintsCount":7,"_isMusicEnabled":"loud"})");
+  f.Put("Saves/generalData.damaged", "an earlier one");
+  f.Put("Saves/progressData", R"({"_completedLevels":["L1"],"_levelsInProgress":["L2"]})");
+  f.disk->Write("Saves/challengeData", "not gzip");
+  f.Put("Saves/Puzzles/L2", R"({"_completedSegments":)");
+  const std::string damagedGeneral = f.disk->Read("Saves/generalData");
+
+  const auto inventory = Start(f);
+  EXPECT_EQ(testkit::TakeErrors().size(), 2u);
+  EXPECT_EQ(inventory->General().HintsCount(), 3);
+  EXPECT_TRUE(inventory->General().IsMusicEnabled());
+  EXPECT_TRUE(inventory->Progress().IsLevelComplete("L1"));  // the other records load as usual
+  EXPECT_FALSE(f.disk->Exists("Saves/generalData"));
+  EXPECT_EQ(f.Text("Saves/generalData.damaged"), "an earlier one");
+  EXPECT_EQ(f.disk->Read("Saves/generalData.damaged.2"), damagedGeneral);
+  EXPECT_EQ(f.disk->Read("Saves/challengeData.damaged"), "not gzip");
+
+  const auto puzzle = Puzzle(*inventory, "L2");
+  EXPECT_EQ(testkit::TakeErrors().size(), 1u);
+  EXPECT_EQ(puzzle->CompletedSegments(), 0);
+  EXPECT_TRUE(f.disk->Exists("Saves/Puzzles/L2.damaged"));
+
+  const auto again = Start(f);  // the next start finds nothing wrong
+  EXPECT_TRUE(testkit::TakeErrors().empty());
+}
+
+TEST(Inventory, PuzzleRecordsAreReadOnlyWhileTheLevelIsInProgress) {
+  SaveFixture f;
+  f.Put("Saves/progressData", R"({"_levelsInProgress":["L1","L3"]})");
+  f.Put("Saves/Puzzles/L1", R"({"_levelID":"L1","_lastOpenTime":"2026-01-02T03:04:05Z","_completedSegments":2})");
+  f.Put("Saves/Puzzles/L2", R"({"_levelID":"L2","_completedSegments":5})");
+  const auto inventory = Start(f);
+
+  const auto inProgress = Puzzle(*inventory, "L1");
+  EXPECT_EQ(inProgress->CompletedSegments(), 2);
+  EXPECT_EQ(inProgress->LastOpenTime().ToIso(), "2026-01-02T03:04:05Z");
+  EXPECT_NE(Puzzle(*inventory, "L1"), inProgress);  // a new record each call
+
+  const auto notInProgress = Puzzle(*inventory, "L2");  // its stray file is not read
+  EXPECT_EQ(notInProgress->CompletedSegments(), 0);
+  EXPECT_EQ(notInProgress->LastOpenTime().GetKind(), DateTime::Kind::Utc);
+
+  const auto missingFile = Puzzle(*inventory, "L3");
+  EXPECT_EQ(missingFile->CompletedSegments(), 0);
+
+  // The puzzle record marks its level in progress through the loaded progress record.
+  const auto fresh = Puzzle(*inventory, "L4");
+  fresh->IncreaseLevelCompletedSegments();
+  EXPECT_TRUE(inventory->Progress().IsLevelInProgress("L4"));
+  EXPECT_NE(f.Text("Saves/progressData").find("\"L4\""), std::string::npos);
+}
+
+}  // namespace
