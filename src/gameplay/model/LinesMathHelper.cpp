@@ -18,16 +18,11 @@ float FirstParameter(glm::vec2 p1, glm::vec2 p3, glm::vec2 p4, float d) {
   return (((p1.x - p3.x) * (p3.y - p4.y)) - ((p1.y - p3.y) * (p3.x - p4.x))) / d;
 }
 
-bool BoxesDisjoint(glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, glm::vec2 p4) {
-  return std::max(p1.x, p2.x) < std::min(p3.x, p4.x) || std::max(p3.x, p4.x) < std::min(p1.x, p2.x) ||
-         std::max(p1.y, p2.y) < std::min(p3.y, p4.y) || std::max(p3.y, p4.y) < std::min(p1.y, p2.y);
-}
-
 }  // namespace
 
 bool AreSegmentsIntersecting(glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, glm::vec2 p4, glm::vec2& intersection) {
   intersection = {0.0F, 0.0F};
-  if (BoxesDisjoint(p1, p2, p3, p4)) return false;
+  if (AreBoundsDisjoint(p1, p2, p3, p4)) return false;
   const float d = Determinant(p1, p2, p3, p4);
   if (std::abs(d) < kZero) return false;
   const float u = -(((p1.x - p2.x) * (p1.y - p3.y)) - ((p1.y - p2.y) * (p1.x - p3.x))) / d;

@@ -3,7 +3,16 @@
 // gives the same answers as the level tools.
 #include <glm/vec2.hpp>
 
+#include <algorithm>
+
 namespace Quarnel::Pellion::LinesMathHelper {
+
+// True when the bounding boxes of P1-P2 and P3-P4 do not meet: such segments never cross. Inline, as the
+// quick first test of every crossing test.
+inline bool AreBoundsDisjoint(glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, glm::vec2 p4) {
+  return std::max(p1.x, p2.x) < std::min(p3.x, p4.x) || std::max(p3.x, p4.x) < std::min(p1.x, p2.x) ||
+         std::max(p1.y, p2.y) < std::min(p3.y, p4.y) || std::max(p3.y, p4.y) < std::min(p1.y, p2.y);
+}
 
 // Whether the segments P1-P2 and P3-P4 cross; both ranges include their ends, so touching counts.
 // Segments whose bounding boxes are disjoint never cross (single precision could otherwise find a

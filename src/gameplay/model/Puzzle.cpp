@@ -2,6 +2,8 @@
 
 #include "gameplay/model/LinesMathHelper.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -23,7 +25,10 @@ bool ShareAnEnd(const PuzzleConnection& x, const PuzzleConnection& y) {
 Puzzle::Puzzle(std::shared_ptr<const PuzzlePreset> preset, std::string id)
     : preset_(std::move(preset)), id_(std::move(id)), services_(&DefaultServices()) {
   vertices_.reserve(preset_->vertices.size());
-  for (const auto& vertex : preset_->vertices) vertices_.emplace_back(vertex);
+  for (const auto& vertex : preset_->vertices) {
+    vertices_.emplace_back(vertex);
+    positions_.push_back(vertex.position);
+  }
   triangles_.reserve(preset_->triangles.size());
   for (std::size_t i = 0; i < preset_->triangles.size(); ++i) {
     triangles_.emplace_back(preset_->triangles[i], static_cast<int>(i));
@@ -52,18 +57,23 @@ bool Puzzle::TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, bool
     return false;
   }
   const bool undoStep = IsUndoStepAvailable();
-  std::vector<PuzzleConnection>* target = &completeConnections_;
-  if (autoLineIds_.contains(line.ID()) || IsConnectionRequiredAndAvailable(line)) {
+  const bool accepted = autoLineIds_.contains(line.ID()) || IsConnectionRequiredAndAvailable(line);
+  if (accepted) {
     lastIncorrectConnectionStart_ = nullptr;
     incorrectConnectionsAttempts_ = 0;
   } else {
     TrackWrongAttempt(line);
     if (!undoStep) return false;
-    target = &activeConnections_;
   }
-  target->push_back(line);
-  if (target == &completeConnections_) completeIds_.insert(line.ID());
-  if (std::ranges::find(connectionsHistory_, line) == connectionsHistory_.end()) connectionsHistory_.push_back(line);
+  if (accepted) {
+    Accept(line);
+  } else {
+    activeConnections_.push_back(line);
+  }
+  AddToHistory(line);
+  const glm::vec2 p1 = vertexA.Position();
+  const glm::vec2 p2 = vertexB.Position();
+  drawn_.push_back({line, glm::min(p1, p2), glm::max(p1, p2)});
   vertexA.TryAddConnection(vertexB);
   vertexB.TryAddConnection(vertexA);
   Publish(PuzzleConnectionAddedEvent{line});
@@ -84,17 +94,20 @@ void Puzzle::TrackWrongAttempt(const PuzzleConnection& line) {
 }
 
 bool Puzzle::IsIntersectingExisting(const PuzzleConnection& line) const {
-  const glm::vec2 p1 = vertices_[static_cast<std::size_t>(line.IndexA())].Position();
-  const glm::vec2 p2 = vertices_[static_cast<std::size_t>(line.IndexB())].Position();
-  auto crosses = [&](const PuzzleConnection& drawn) {
-    if (drawn.ID() == line.ID()) return true;
-    if (ShareAnEnd(line, drawn)) return false;
+  const glm::vec2 p1 = positions_[static_cast<std::size_t>(line.IndexA())];
+  const glm::vec2 p2 = positions_[static_cast<std::size_t>(line.IndexB())];
+  const glm::vec2 low = glm::min(p1, p2);
+  const glm::vec2 high = glm::max(p1, p2);
+  // Every drawn line, wrong or accepted, once: the same answer as the wrong lines followed by the
+  // accepted list, which may repeat a line.
+  return std::ranges::any_of(drawn_, [&](const DrawnLine& drawn) {
+    if (drawn.line.ID() == line.ID()) return true;
+    if (ShareAnEnd(line, drawn.line)) return false;
+    if (high.x < drawn.low.x || drawn.high.x < low.x || high.y < drawn.low.y || drawn.high.y < low.y) return false;
     glm::vec2 point;
-    return LinesMathHelper::AreSegmentsIntersecting(
-        p1, p2, vertices_[static_cast<std::size_t>(drawn.IndexA())].Position(),
-        vertices_[static_cast<std::size_t>(drawn.IndexB())].Position(), point);
-  };
-  return std::ranges::any_of(activeConnections_, crosses) || std::ranges::any_of(completeConnections_, crosses);
+    return LinesMathHelper::AreSegmentsIntersecting(p1, p2, positions_[static_cast<std::size_t>(drawn.line.IndexA())],
+                                                    positions_[static_cast<std::size_t>(drawn.line.IndexB())], point);
+  });
 }
 
 void Puzzle::RemoveActiveConnection(const PuzzleConnection& connection) {
@@ -104,7 +117,9 @@ void Puzzle::RemoveActiveConnection(const PuzzleConnection& connection) {
     activeConnections_.erase(activeConnections_.begin() + i);
     if (auto it = std::ranges::find(connectionsHistory_, connection); it != connectionsHistory_.end()) {
       connectionsHistory_.erase(it);
+      historyIds_.erase(connection.ID());
     }
+    std::erase_if(drawn_, [&](const DrawnLine& d) { return d.line.ID() == connection.ID(); });
     if (IsConnectionValid(connection)) {
       auto& a = vertices_[static_cast<std::size_t>(connection.IndexA())];
       auto& b = vertices_[static_cast<std::size_t>(connection.IndexB())];
@@ -151,9 +166,8 @@ void Puzzle::CompleteTriangle(PuzzleTriangle& triangle) {
     last = *it;
   }
   for (const auto& edge : edges) {
-    completeConnections_.push_back(edge);
-    completeIds_.insert(edge.ID());
-    if (std::ranges::find(connectionsHistory_, edge) == connectionsHistory_.end()) connectionsHistory_.push_back(edge);
+    Accept(edge);
+    AddToHistory(edge);
   }
   --trianglesLeftToComplete_;
   Publish(PuzzleTriangleCompleteEvent{&triangle, last});
@@ -196,6 +210,15 @@ void Puzzle::CheckIncorrectTrianglesForConnection(const PuzzleConnection& line) 
 }
 
 bool Puzzle::ContainsComplete(const PuzzleConnection& line) const { return completeIds_.contains(line.ID()); }
+
+void Puzzle::Accept(const PuzzleConnection& line) {
+  completeConnections_.push_back(line);
+  completeIds_.insert(line.ID());
+}
+
+void Puzzle::AddToHistory(const PuzzleConnection& line) {
+  if (historyIds_.insert(line.ID()).second) connectionsHistory_.push_back(line);
+}
 
 bool Puzzle::IsConnectionExists(const PuzzleVertex& vertexA, const PuzzleVertex& vertexB) const {
   return vertexA.ContainsActiveConnection(vertexB) && vertexB.ContainsActiveConnection(vertexA);

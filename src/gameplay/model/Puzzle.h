@@ -142,6 +142,8 @@ class Puzzle {
   void CheckTriangleNeighbours(const PuzzleTriangle& triangle);
   void CheckIncorrectTrianglesForConnection(const PuzzleConnection& line);
   bool ContainsComplete(const PuzzleConnection& line) const;
+  void Accept(const PuzzleConnection& line);
+  void AddToHistory(const PuzzleConnection& line);
 
   void OpenNextSegment();
   void MessageSegmentOpened();
@@ -160,8 +162,18 @@ class Puzzle {
   std::vector<PuzzleConnection> completeConnections_;
   std::vector<PuzzleConnection> activeConnections_;
   std::vector<PuzzleConnection> connectionsHistory_;
-  // Ids of the accepted lines, for membership tests.
+  // Every drawn line once with its bounding box, for the crossing test. A triangle completes only over
+  // drawn lines, so this is exactly the lines whose vertices hold each other.
+  struct DrawnLine {
+    PuzzleConnection line;
+    glm::vec2 low, high;
+  };
+  std::vector<DrawnLine> drawn_;
+  // The ids of the accepted lines and of the history's lines.
   std::unordered_set<int> completeIds_;
+  std::unordered_set<int> historyIds_;
+  // The vertices' positions, for the crossing test.
+  std::vector<glm::vec2> positions_;
   std::unordered_set<int> autoLineIds_;
   std::vector<PuzzleVertex> vertices_;
   std::vector<PuzzleTriangle> triangles_;
