@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,30 @@ struct Announcements {
                                e.bounds.size.x, e.bounds.size.y));
   }
 };
+
+struct InventoryServices : testing::CountingServices {
+  std::shared_ptr<PuzzleSaveData> record;
+  engine::Task<std::shared_ptr<PuzzleSaveData>> GetPuzzleSaveDataAsync(std::string levelID) override {
+    if (levelID == "broken") throw std::runtime_error("inventory failed");
+    co_return record;
+  }
+};
+
+TEST(PuzzleSegments, LoadAttachesTheInventorysRecordAndPassesOnItsFailure) {
+  InventoryServices services;
+  services.record = testing::MakeRecord("forest-1").record;
+  Puzzle puzzle(Strip(), "forest-1");
+  puzzle.SetServices(&services);
+  auto load = puzzle.Load();
+  ASSERT_TRUE(load.IsSucceeded());
+  EXPECT_EQ(puzzle.PuzzleSave(), services.record);
+
+  Puzzle broken(Strip(), "broken");
+  broken.SetServices(&services);
+  auto failed = broken.Load();
+  ASSERT_TRUE(failed.IsFaulted());
+  EXPECT_THROW(failed.Result(), std::runtime_error);
+}
 
 TEST(PuzzleSegments, SegmentsOpenOneAfterAnotherAndAreReportedOnce) {
   PuzzleRig rig(Strip());
