@@ -25,6 +25,7 @@ Engine::Engine(Device device) : device_(device), previous_(current) {
   statics_ = std::make_unique<RunState>();
   scheduler_ = std::make_unique<Scheduler>();
   scenes_ = std::make_unique<SceneManager>();
+  tweens_ = std::make_unique<Tweens>();
   clockStart_ = device_.clock != nullptr ? 0 : SteadySeconds();
   time_.Start(ClockSeconds());
   scheduler_->Tick(ClockSeconds());
@@ -33,12 +34,15 @@ Engine::Engine(Device device) : device_(device), previous_(current) {
 Engine::~Engine() {
   // Scenes first, while everything they may reach still stands; then the tasks unwind; then the
   // run's static state goes, and whatever it destroys on its way out.
+  tweens_->KillAll();
   scenes_->DestroyAll();
   scheduler_->Shutdown();
   statics_->Clear();
   scenes_->DestroyAll();
   scheduler_->Shutdown();
   steps_.clear();
+  tweens_->KillAll();
+  tweens_.reset();
   scenes_.reset();
   scheduler_.reset();
   statics_.reset();
@@ -65,6 +69,7 @@ void Engine::Step() {
   scenes_->RunStarts();
   scenes_->RunUpdates();
   scheduler_->ResumeWaiting();
+  tweens_->Step(time_.Delta(), time_.UnscaledDelta());
   scenes_->RunLateUpdates();
   RunSteps(FrameStep::Layout);
   Draw();

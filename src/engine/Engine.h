@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Signal.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,7 @@ class Engine {
   Scheduler& GetScheduler() { return *scheduler_; }
   SceneManager& Scenes() { return *scenes_; }
   Time& GetTime() { return time_; }
+  Tweens& GetTweens() { return *tweens_; }
 
   // Runs one frame at the clock's current reading.
   void Step();
@@ -84,6 +86,7 @@ class Engine {
   std::unique_ptr<RunState> statics_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Tweens> tweens_;
   Time time_;
   std::vector<StepCallback> steps_;
   std::uint64_t nextStepId_ = 1;
