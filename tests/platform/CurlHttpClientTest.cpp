@@ -23,7 +23,7 @@ class LoopbackServer {
       res.set_content("late", "text/plain");
     });
     server_.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(3 * 1024 * 1024, 'x'), "text/plain");
+      res.set_content(std::string(std::size_t{3} * 1024 * 1024, 'x'), "text/plain");
     });
     server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
       // Promises 100 bytes, sends 10 and hangs up.
@@ -84,7 +84,7 @@ TEST(CurlHttpClient, AnswersTimesOutAndRefusesWhatIsCutShortOrTooLarge) {
   EXPECT_FALSE(cut.Ok()) << "an answer shorter than it promised";
   EXPECT_TRUE(cut.body.empty());
 
-  const auto huge = Fetch(client, {.url = server.Url("/huge"), .maxBodyBytes = 1024 * 1024});
+  const auto huge = Fetch(client, {.url = server.Url("/huge"), .maxBodyBytes = std::size_t{1024} * 1024});
   EXPECT_FALSE(huge.Ok());
   EXPECT_NE(huge.error.find("larger than"), std::string::npos) << huge.error;
   EXPECT_TRUE(huge.body.empty());

@@ -1,0 +1,258 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include "platform/gl/GlContext.h"
+#include "platform/gl/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int PinchA = 1 << 20;  // finger ids of the mouse's pinch, far from real ones
+constexpr int PinchB = PinchA + 1;
+constexpr glm::vec2 PinchSpread{40, 0};
+
+glm::ivec2 FitToDisplay() {
+  SDL_Rect usable{0, 0, 1080, 2160};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::max(320, static_cast<int>(static_cast<float>(usable.h) * 0.9F));
+  return {height / 2, height};
+}
+
+engine::Key KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<engine::Key>('A' + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<engine::Key>('0' + (code - SDLK_0));
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return engine::Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return engine::Key::Enter;
+    case SDLK_SPACE:
+      return engine::Key::Space;
+    case SDLK_BACKSPACE:
+      return engine::Key::Backspace;
+    case SDLK_TAB:
+      return engine::Key::Tab;
+    case SDLK_LEFT:
+      return engine::Key::Left;
+    case SDLK_RIGHT:
+      return engine::Key::Right;
+    case SDLK_UP:
+      return engine::Key::Up;
+    case SDLK_DOWN:
+      return engine::Key::Down;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return engine::Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return engine::Key::Minus;
+    default:
+      return engine::Key::Unknown;
+  }
+}
+
+std::uint8_t ButtonBit(int button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return engine::MouseState::Bit(engine::MouseButton::Left);
+    case SDL_BUTTON_RIGHT:
+      return engine::MouseState::Bit(engine::MouseButton::Right);
+    case SDL_BUTTON_MIDDLE:
+      return engine::MouseState::Bit(engine::MouseButton::Middle);
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const Options& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  const glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : FitToDisplay();
+  aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
+  context_ = std::make_unique<GlContext>(
+      GlContext::Options{.title = options.title, .size = size, .visible = true, .resizable = true, .samples = 4});
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the context holds its own reference
+  const glm::ivec2 smallest = glm::min(size, glm::ivec2(135, 270));
+  SDL_SetWindowMinimumSize(context_->Window(), smallest.x, smallest.y);
+  SDL_GL_SetSwapInterval(1);
+  renderer_ = std::make_unique<GlRenderer>(options.shaderRoot);
+}
+
+DesktopWindow::~DesktopWindow() {
+  context_->MakeCurrent();
+  renderer_.reset();
+  context_.reset();
+}
+
+engine::PixelRect DesktopWindow::ScreenRect() const {
+  const glm::ivec2 drawable = context_->DrawableSize();
+  glm::ivec2 size{drawable.x, static_cast<int>(std::lround(static_cast<float>(drawable.x) / aspect_))};
+  if (size.y > drawable.y) size = {static_cast<int>(std::lround(static_cast<float>(drawable.y) * aspect_)), drawable.y};
+  size = glm::max(size, glm::ivec2(1));
+  return {(drawable - size) / 2, size};
+}
+
+glm::vec2 DesktopWindow::ToScreen(glm::vec2 window) const {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSize(context_->Window(), &width, &height);
+  const glm::vec2 drawable = glm::vec2(context_->DrawableSize());
+  const glm::vec2 scale = drawable / glm::vec2(std::max(width, 1), std::max(height, 1));
+  const glm::vec2 pixels{window.x * scale.x, drawable.y - window.y * scale.y};
+  return pixels - glm::vec2(ScreenRect().position);
+}
+
+float DesktopWindow::Dpi() const {
+  float dpi = 0;
+  const int display = std::max(SDL_GetWindowDisplayIndex(context_->Window()), 0);
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) return 0;
+  int width = 1;
+  SDL_GetWindowSize(context_->Window(), &width, nullptr);
+  return dpi * static_cast<float>(context_->DrawableSize().x) / static_cast<float>(std::max(width, 1));
+}
+
+engine::InputFrame DesktopWindow::Poll() {
+  engine::InputFrame frame;
+  mouse_.pressed = 0;
+  mouse_.released = 0;
+  mouse_.wheel = glm::vec2(0);
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        frame.quitRequested = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            visible_ = false;
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            visible_ = true;
+            [[fallthrough]];
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Invalidate();
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            mouseSeen_ = false;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(context_->Window(), &width, &height);
+        const glm::vec2 position =
+            ToScreen({event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)});
+        const auto id = static_cast<int>(event.tfinger.fingerId & 0xFFFFF);
+        if (event.type == SDL_FINGERDOWN) touches_.Down(id, position);
+        if (event.type == SDL_FINGERMOTION) touches_.Move(id, position);
+        if (event.type == SDL_FINGERUP) touches_.Up(id, position);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+          HandleMouseMotion(ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID) {
+          HandleMouseButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
+                            ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+        }
+        break;
+      case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+          mouse_.wheel += glm::vec2(event.wheel.preciseX, event.wheel.preciseY);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const auto key = KeyOf(event.key.keysym.sym);
+        if (key != engine::Key::Unknown && event.key.repeat == 0) {
+          keys_.push_back({key, event.type == SDL_KEYDOWN, (event.key.keysym.mod & KMOD_CTRL) != 0,
+                           (event.key.keysym.mod & KMOD_SHIFT) != 0});
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  frame.touches = touches_.Frame();
+  frame.mouse = mouse_;
+  frame.mouse.present = mouseSeen_ && !pinching_ && frame.touches.empty();
+  if (!frame.mouse.present) frame.mouse.held = frame.mouse.pressed = frame.mouse.released = 0;
+  frame.keys = std::move(keys_);
+  keys_.clear();
+  return frame;
+}
+
+void DesktopWindow::HandleMouseMotion(glm::vec2 position) {
+  mouseSeen_ = true;
+  mouse_.position = position;
+  if (pinching_) {
+    const glm::vec2 d = position - pinchOrigin_;
+    touches_.Move(PinchA, pinchOrigin_ + PinchSpread + d);
+    touches_.Move(PinchB, pinchOrigin_ - PinchSpread - d);
+  }
+}
+
+void DesktopWindow::HandleMouseButton(bool down, int button, glm::vec2 position) {
+  mouseSeen_ = true;
+  mouse_.position = position;
+  const std::uint8_t bit = ButtonBit(button);
+  if (down && button == SDL_BUTTON_LEFT && (SDL_GetModState() & KMOD_CTRL) != 0 && !touches_.AnyDown()) {
+    pinching_ = true;
+    pinchOrigin_ = position;
+    touches_.Down(PinchA, position + PinchSpread);
+    touches_.Down(PinchB, position - PinchSpread);
+    return;
+  }
+  if (!down && button == SDL_BUTTON_LEFT && pinching_) {
+    mouse_.position = position;
+    touches_.Up(PinchA, pinchOrigin_ + PinchSpread + (position - pinchOrigin_));
+    touches_.Up(PinchB, pinchOrigin_ - PinchSpread - (position - pinchOrigin_));
+    pinching_ = false;
+    return;
+  }
+  if (down) {
+    mouse_.held |= bit;
+    mouse_.pressed |= bit;
+  } else {
+    mouse_.held &= static_cast<std::uint8_t>(~bit);
+    mouse_.released |= bit;
+  }
+}
+
+std::uint32_t DesktopWindow::Draw(const engine::DrawList& list) {
+  context_->MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const std::uint32_t calls = renderer_->Draw(list, context_->DrawableSize(), ScreenRect());
+  context_->Swap();
+  return calls;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "RendererFixture.h"
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using engine::TouchPhase;
+
+// The desktop window on SDL's offscreen driver: real events, no display.
+class DesktopWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    window = std::make_unique<DesktopWindow>(
+        DesktopWindow::Options{.size = {100, 300}, .shaderRoot = testing_render::ShareDir() / "shaders"});
+  }
+  void TearDown() override { window.reset(); }
+
+  static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void Finger(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.tfinger.type = type;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    Push(event);
+  }
+  static void Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    if (type == SDL_MOUSEMOTION) {
+      event.motion = {.type = type, .which = 0, .x = x, .y = y};
+    } else {
+      event.button = {.type = type, .which = 0, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+    }
+    Push(event);
+  }
+
+  std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(DesktopWindowTest, KeepsItsPortraitShapeCentredWhenResized) {
+  EXPECT_EQ(window->Size(), glm::ivec2(100, 300));
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 300);
+  window->Poll();
+  EXPECT_EQ(window->Size(), glm::ivec2(100, 300));
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 600);
+  window->Poll();
+  EXPECT_EQ(window->Size(), glm::ivec2(200, 600));
+  // A finger at the middle of the window is at the middle of the screen, measured from the bottom left.
+  Finger(SDL_FINGERDOWN, 0.5F, 0.25F);
+  const auto frame = window->Poll();
+  ASSERT_EQ(frame.touches.size(), 1U);
+  EXPECT_EQ(frame.touches[0].position, glm::vec2(100, 450));
+}
+
+TEST_F(DesktopWindowTest, TheMouseIsPresentOnlyWhileNoFingerIsDown) {
+  Mouse(SDL_MOUSEMOTION, 10, 290);
+  auto frame = window->Poll();
+  EXPECT_TRUE(frame.mouse.present);
+  EXPECT_EQ(frame.mouse.position, glm::vec2(10, 10));
+  Finger(SDL_FINGERDOWN, 0.5F, 0.5F);
+  Mouse(SDL_MOUSEBUTTONDOWN, 10, 290);
+  frame = window->Poll();
+  EXPECT_FALSE(frame.mouse.present);
+  EXPECT_EQ(frame.mouse.pressed, 0) << "no press reaches the game while a finger is down";
+  Finger(SDL_FINGERUP, 0.5F, 0.5F);
+  window->Poll();
+  Mouse(SDL_MOUSEMOTION, 20, 290);
+  EXPECT_TRUE(window->Poll().mouse.present);
+}
+
+TEST_F(DesktopWindowTest, CtrlDragMakesATwoFingerPinch) {
+  SDL_SetModState(KMOD_LCTRL);
+  Mouse(SDL_MOUSEBUTTONDOWN, 50, 150);
+  auto frame = window->Poll();
+  ASSERT_EQ(frame.touches.size(), 2U);
+  EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
+  const float before = glm::distance(frame.touches[0].position, frame.touches[1].position);
+  Mouse(SDL_MOUSEMOTION, 70, 150);
+  frame = window->Poll();
+  ASSERT_EQ(frame.touches.size(), 2U);
+  EXPECT_FALSE(frame.mouse.present);
+  EXPECT_NEAR(glm::distance(frame.touches[0].position, frame.touches[1].position), before + 40, 1e-3F);
+  SDL_SetModState(KMOD_NONE);
+  Mouse(SDL_MOUSEBUTTONUP, 70, 150);
+  frame = window->Poll();
+  ASSERT_EQ(frame.touches.size(), 2U);
+  EXPECT_EQ(frame.touches[1].phase, TouchPhase::Ended);
+  EXPECT_TRUE(window->Poll().touches.empty());
+}
+
+}  // namespace
+}  // namespace platform
