@@ -8,8 +8,6 @@ namespace Quarnel::Pellion {
 CameraCentring::CameraCentring(GameplayCamera& camera, float duration, engine::Curve easing)
     : camera_(camera), duration_(duration), easing_(std::move(easing)) {}
 
-CameraCentring::~CameraCentring() { Stop(); }
-
 float CameraCentring::TargetZoom(glm::vec2 segmentSize, float maxZoom) {
   const float longer = std::max(segmentSize.x, segmentSize.y);
   const float zoom = longer > 0.0F ? 2.0F / longer : maxZoom;

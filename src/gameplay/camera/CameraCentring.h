@@ -24,7 +24,7 @@ class CameraCentring {
                           engine::Curve easing = engine::Curve::EaseInOut(0.0F, 0.0F, 1.0F, 1.0F));
   CameraCentring(const CameraCentring&) = delete;
   CameraCentring& operator=(const CameraCentring&) = delete;
-  ~CameraCentring();
+  ~CameraCentring() = default;
 
   static float TargetZoom(glm::vec2 segmentSize, float maxZoom);
 
@@ -32,7 +32,8 @@ class CameraCentring {
   void Start(const engine::Bounds& segment);
   // Advances by scaled time; the last step lands exactly on the target and unblocks the camera.
   void Update(float deltaTime);
-  // Stops where it is and releases the block.
+  // Stops where it is and releases the block. The owner calls it before it lets go of a running
+  // centring, while the camera still lives.
   void Stop();
 
   AnimationState State() const { return state_; }

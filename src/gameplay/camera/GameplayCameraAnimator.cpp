@@ -1,0 +1,56 @@
+#include "gameplay/camera/GameplayCameraAnimator.h"
+
+#include "gameplay/camera/GameplayCameraController.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "foundation/events/EventBusExtension.h"
+
+namespace Quarnel::Pellion {
+
+using Foundation::EventBusExtension;
+
+void GameplayCameraAnimator::Awake() {
+  auto* camera = GetNode().GetComponent<GameplayCameraController>();
+  if (camera == nullptr) return;
+  camera_ = engine::Ref<GameplayCameraController>(camera);
+  cameraMemory_ = camera->weak_from_this().lock();
+  centring_.emplace(camera->Camera());
+}
+
+bool GameplayCameraAnimator::CameraAlive() const { return centring_ && static_cast<bool>(camera_); }
+
+void GameplayCameraAnimator::Listen(std::shared_ptr<Foundation::IEventBus> bus) {
+  StopListening();
+  bus_ = std::move(bus);
+  if (bus_) EventBusExtension::SubscribeAssignable(*bus_, this, &GameplayCameraAnimator::OnSegmentOpened);
+}
+
+void GameplayCameraAnimator::StopListening() {
+  if (bus_) EventBusExtension::UnsubscribeAssignable(*bus_, this, &GameplayCameraAnimator::OnSegmentOpened);
+  bus_.reset();
+}
+
+void GameplayCameraAnimator::OnSegmentOpened(const PuzzleSegmentOpenedEvent& event) {
+  if (!CameraAlive()) return;
+  const glm::vec3 half = 0.5F * event.bounds.size;
+  centring_->Start({event.bounds.center - half, event.bounds.center + half});
+}
+
+void GameplayCameraAnimator::Update() {
+  if (CameraAlive()) centring_->Update(engine::Engine::Current().GetTime().Delta());
+}
+
+void GameplayCameraAnimator::OnDestroy() {
+  StopListening();
+  if (CameraAlive()) centring_->Stop();
+}
+
+engine::Task<> GameplayCameraAnimator::WaitCentringCompletion(engine::CancellationToken token) {
+  if (State() != AnimationState::Centring) co_return;
+  auto linked = engine::CancellationTokenSource::CreateLinked({DestroyToken(), token});
+  while (State() == AnimationState::Centring && !linked.IsCancellationRequested()) co_await engine::NextFrame();
+  linked.Dispose();
+}
+
+}  // namespace Quarnel::Pellion

@@ -1,0 +1,31 @@
+#include "gameplay/view/PuzzleTrianglesMeshController.h"
+
+#include "gameplay/view/PuzzleTriangleHandler.h"
+
+#include "engine/Errors.h"
+
+#include <string>
+#include <utility>
+
+namespace Quarnel::Pellion {
+
+void PuzzleTrianglesMeshController::CreateMesh(std::span<const PuzzleMeshTriangle> triangles,
+                                               std::shared_ptr<engine::Texture> texture) {
+  if (mesh_) throw engine::InvalidOperationError("The picture's mesh is already built");
+  mesh_.emplace(triangles);
+  material_.shader = std::string(PuzzleTrianglesMesh::kShader);
+  material_.mainTexture = std::move(texture);
+  material_.parameters.Set(PuzzleTrianglesMesh::kGradientWidthProperty, PuzzleTriangleHandler::kGradientWidth);
+  material_.state.blend = engine::BlendMode::Alpha;
+}
+
+PuzzleTrianglesMesh& PuzzleTrianglesMeshController::Mesh() {
+  if (!mesh_) throw engine::InvalidOperationError("The picture's mesh is not built yet");
+  return *mesh_;
+}
+
+void PuzzleTrianglesMeshController::LateUpdate() {
+  if (mesh_) mesh_->Upload();
+}
+
+}  // namespace Quarnel::Pellion

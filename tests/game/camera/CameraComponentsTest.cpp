@@ -1,0 +1,88 @@
+#include "gameplay/camera/GameplayCameraAnimator.h"
+#include "gameplay/camera/GameplayCameraController.h"
+
+#include "engine/EngineFixture.h"
+#include "engine/scene/Node.h"
+#include "foundation/events/EventBus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Quarnel::Pellion;
+
+class CameraComponents : public enginetest::EngineTest {
+ protected:
+  CameraComponents() {
+    node = engine::Node::Create("Camera");
+    node->SetLocalPosition({0, 0, -10});
+    camera = node->AddComponent<GameplayCameraController>();
+    animator = node->AddComponent<GameplayCameraAnimator>();
+    camera->SetMaxZoom(4);
+    animator->Listen(bus);
+  }
+  ~CameraComponents() override { EndRun(); }
+
+  void OpenSegment(glm::vec3 center, glm::vec3 size) { bus->Publish(PuzzleSegmentOpenedEvent{0, {center, size}}); }
+
+  std::shared_ptr<Quarnel::Foundation::EventBus> bus = std::make_shared<Quarnel::Foundation::EventBus>();
+  engine::Node* node = nullptr;
+  GameplayCameraController* camera = nullptr;
+  GameplayCameraAnimator* animator = nullptr;
+};
+
+TEST_F(CameraComponents, AnOpenedSegmentIsCentredWhileTheCameraIsBlocked) {
+  OpenSegment({0.25F, 0.5F, 0}, {0.5F, 0.5F, 0});
+  EXPECT_TRUE(camera->IsBlocked());
+  EXPECT_EQ(animator->State(), GameplayCameraAnimator::AnimationState::Centring);
+  auto waitUnblock = camera->WaitForUnblock({});
+  auto waitCentring = animator->WaitCentringCompletion({});
+  Frame(23);
+  EXPECT_TRUE(camera->IsBlocked());
+  EXPECT_FALSE(waitUnblock.IsDone());
+  Frame();  // 0.4 s at 60 frames a second; the waits resume after the frame's updates
+  EXPECT_FALSE(camera->IsBlocked());
+  EXPECT_EQ(camera->Zoom(), 4);
+  EXPECT_EQ(camera->PositionOffset(), glm::vec2(0.25F, 0.5F));
+  EXPECT_TRUE(waitUnblock.IsSucceeded());
+  EXPECT_TRUE(waitCentring.IsSucceeded());
+  // The node sits where the camera looks from, its depth kept.
+  EXPECT_EQ(node->LocalPosition(), glm::vec3(camera->Camera().Position(), -10));
+}
+
+TEST_F(CameraComponents, TheButtonZoomRunsOnScaledFrameTime) {
+  camera->OffsetZoom(1);
+  GetEngine().GetTime().SetTimeScale(0.5F);
+  Frame(12);  // 0.1 s of scaled time: half the zoom
+  EXPECT_NEAR(camera->Zoom(), 1.5F, 1e-4F);
+  EXPECT_FLOAT_EQ(camera->Settings().orthographicSize, camera->OrthographicSize());
+}
+
+TEST_F(CameraComponents, WaitsEndWithTheirTokenOrTheCamerasLife) {
+  camera->RequestBlock();
+  engine::CancellationTokenSource source;
+  auto byToken = camera->WaitForUnblock(source.Token());
+  auto byLife = camera->WaitForUnblock({});
+  Frame(3);
+  EXPECT_FALSE(byToken.IsDone());
+  source.Cancel();
+  Frame();
+  EXPECT_TRUE(byToken.IsSucceeded());  // ends normally, also when cancelled
+  engine::Destroy(node);
+  Frame(2);
+  EXPECT_TRUE(byLife.IsSucceeded());
+}
+
+TEST_F(CameraComponents, AnAnimatorDestroyedMidCentringReleasesTheBlockAndStopsListening) {
+  OpenSegment({0, 0, 0}, {1, 1, 0});
+  engine::Destroy(animator);
+  Frame();
+  EXPECT_FALSE(camera->IsBlocked());
+  OpenSegment({0, 0, 0}, {1, 1, 0});
+  EXPECT_FALSE(camera->IsBlocked());
+  EXPECT_EQ(bus->SubscriberCount(), 0U);
+}
+
+}  // namespace
