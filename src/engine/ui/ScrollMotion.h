@@ -35,6 +35,8 @@ class ScrollMotion {
   void SetGeometry(const Rect& viewport, const Rect& contentAtRest, glm::vec2 contentPivot);
 
   glm::vec2 Position() const { return position_; }
+  // Takes a position set from outside (code moved the content itself): not a scroll, not reported.
+  void Place(glm::vec2 position) { position_ = previousPosition_ = position; }
   glm::vec2 Velocity() const { return velocity_; }
   void SetVelocity(glm::vec2 velocity) { velocity_ = velocity; }
   bool Dragging() const { return dragging_; }

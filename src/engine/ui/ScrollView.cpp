@@ -1,0 +1,120 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/matrix.hpp>
+
+namespace engine::ui {
+
+void ScrollView::Awake() {
+  rect_ = &RectTransform::Of(GetNode());
+  rect_->AddReceiver(this, this);
+  if (viewport_ == nullptr) viewport_ = rect_;
+  motion_.SetOnChanged([this](glm::vec2 normalized) { Moved(normalized); });
+}
+
+void ScrollView::OnDestroy() {
+  if (rect_ != nullptr) rect_->RemoveReceiver(this);
+}
+
+void ScrollView::OnEnable() { canvas_ = GetNode().GetComponentInParent<Canvas>(); }
+
+void ScrollView::OnDisable() {
+  motion_.EndDrag();
+  motion_.SetVelocity(glm::vec2(0));
+}
+
+void ScrollView::SetContent(RectTransform* content) {
+  content_ = content;
+  if (content_ != nullptr) {
+    applied_ = content_->AnchoredPosition();
+    motion_.Place(applied_);
+  }
+}
+
+std::uint8_t ScrollView::PointerKinds() const {
+  return IsActiveAndEnabled() && content_ != nullptr ? static_cast<std::uint8_t>(kPointerDrag | kPointerScroll) : 0;
+}
+
+// The viewport and the content's bounds (at zero offset) in the viewport's space.
+void ScrollView::Sync() {
+  if (content_ == nullptr || viewport_ == nullptr) return;
+  glm::vec2 position = content_->AnchoredPosition();
+  if (position != applied_) {
+    motion_.Place(position);
+    applied_ = position;
+  }
+  // Resolved first: that places the content's node.
+  ui::Rect local = content_->GetRect();
+  ui::Rect view = viewport_->GetRect();
+  glm::mat4 toViewport = glm::inverse(viewport_->GetNode().WorldMatrix()) * content_->GetNode().WorldMatrix();
+  glm::vec2 lo{INFINITY};
+  glm::vec2 hi{-INFINITY};
+  for (glm::vec2 c :
+       {local.min, local.Max(), glm::vec2(local.min.x, local.Max().y), glm::vec2(local.Max().x, local.min.y)}) {
+    glm::vec2 p(toViewport * glm::vec4(c, 0, 1));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  motion_.SetGeometry(view, ui::Rect::FromMinMax(lo - position, hi - position), content_->Pivot());
+}
+
+void ScrollView::Moved(glm::vec2 normalized) {
+  if (content_ != nullptr) {
+    applied_ = motion_.Position();
+    content_->SetAnchoredPosition(applied_);
+  }
+  OnValueChanged.Emit(normalized);
+}
+
+glm::vec2 ScrollView::Pointer(const PointerEvent& e) const {
+  if (canvas_ == nullptr || viewport_ == nullptr) return e.position;
+  return canvas_->ScreenToLocal(*viewport_, e.position);
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& e) {
+  Sync();
+  motion_.BeginDrag(Pointer(e));
+}
+
+void ScrollView::OnDrag(const PointerEvent& e) {
+  Sync();
+  motion_.Drag(Pointer(e));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& /*e*/) { motion_.EndDrag(); }
+
+void ScrollView::OnScroll(const PointerEvent& e) {
+  Sync();
+  motion_.Wheel(e.scroll);
+}
+
+void ScrollView::LateUpdate() {
+  Sync();
+  motion_.Update(Time::Current().UnscaledDelta());
+}
+
+glm::vec2 ScrollView::NormalizedPosition() {
+  Sync();
+  return motion_.NormalizedPosition();
+}
+
+void ScrollView::SetNormalizedPosition(glm::vec2 position) {
+  Sync();
+  motion_.SetNormalizedPosition(position);
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float value) {
+  Sync();
+  motion_.SetNormalizedPosition(value, 1);
+}
+
+void ScrollView::SetHorizontalNormalizedPosition(float value) {
+  Sync();
+  motion_.SetNormalizedPosition(value, 0);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,110 @@
+#include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace uitest {
+namespace {
+
+std::shared_ptr<Sprite> SpriteOf(glm::ivec2 size, glm::vec4 border = glm::vec4(0)) {
+  return Sprite::Whole(std::make_shared<Texture>(size, TextureFormat::Rgba8), border);
+}
+
+TEST_F(UiTest, GraphicsShareBatchesUnlessOverlapForbidsIt) {
+  auto icon = SpriteOf({32, 32});
+  // A column of plain panels, each with an icon beside it: two materials, but nothing overlaps.
+  for (int i = 0; i < 20; ++i) {
+    float y = -900.0F + 90.0F * static_cast<float>(i);
+    Picture("Panel", Root(), {-200, y}, {300, 80});
+    Picture("Icon", Root(), {200, y}, {80, 80}).SetSprite(icon);
+  }
+  Frame();
+  ASSERT_EQ(canvas->Batches().size(), 2U);
+  EXPECT_EQ(canvas->Batches()[0].mesh->Indices().size(), 20U * 6);
+  EXPECT_EQ(canvas->Batches()[1].material.mainTexture, icon->texture);
+  // A panel laid over an icon must draw after it: a third batch.
+  Picture("Cover", Root(), {200, -900}, {100, 100});
+  Frame();
+  EXPECT_EQ(canvas->Batches().size(), 3U);
+  // Nothing changed: the batches (and their meshes' versions) stay as they were.
+  auto version = canvas->Batches()[0].meshVersion;
+  Frame();
+  EXPECT_FALSE(canvas->Rebuilt());
+  EXPECT_EQ(canvas->Batches()[0].meshVersion, version);
+}
+
+TEST_F(UiTest, GroupsFadeAndMasksClipDrawing) {
+  RectTransform& panel = Box("Panel", Root(), {0, 0}, {400, 200});
+  panel.GetNode().AddComponent<CanvasGroup>()->SetAlpha(0.5F);
+  panel.GetNode().AddComponent<RectMask>()->SetPadding({0, 0, 100, 0});
+  Image& inside = Picture("Inside", panel.GetNode(), {0, 0}, {100, 100});
+  inside.SetColor({1, 0, 0, 0.8F});
+  Picture("Outside", panel.GetNode(), {400, 0}, {100, 100});  // beyond the clip: not drawn
+  Frame();
+  ASSERT_EQ(canvas->Batches().size(), 1U);
+  const Batch& batch = canvas->Batches()[0];
+  EXPECT_EQ(batch.mesh->VertexCount(), 4U);
+  EXPECT_FLOAT_EQ(batch.mesh->Colors()[0].a, 0.4F);
+  ASSERT_TRUE(batch.clip.has_value());
+  // The panel spans x 340..740 and y 980..1180 on screen; the padding takes 100 off the right.
+  EXPECT_EQ(*batch.clip, (PixelRect{{340, 980}, {300, 200}}));
+}
+
+struct FillCase {
+  const char* name;
+  Image::Type type;
+  Image::FillMethod method;
+  int origin;
+  float amount;
+  std::size_t triangles;
+  Rect covered;  // the bounds of what is drawn
+};
+
+TEST_F(UiTest, ImagesSliceAndFill) {
+  const FillCase cases[] = {
+      {"simple", Image::Type::Simple, Image::FillMethod::Horizontal, 0, 1, 2, {{-100, -50}, {200, 100}}},
+      {"sliced", Image::Type::Sliced, Image::FillMethod::Horizontal, 0, 1, 18, {{-100, -50}, {200, 100}}},
+      {"left half", Image::Type::Filled, Image::FillMethod::Horizontal, 0, 0.5F, 2, {{-100, -50}, {100, 100}}},
+      {"top quarter", Image::Type::Filled, Image::FillMethod::Vertical, 1, 0.25F, 2, {{-100, 25}, {200, 25}}},
+      {"radial quarter from the top",
+       Image::Type::Filled,
+       Image::FillMethod::Radial360,
+       2,
+       0.25F,
+       2,
+       {{0, 0}, {100, 50}}},
+      {"radial three quarters",
+       Image::Type::Filled,
+       Image::FillMethod::Radial360,
+       0,
+       0.75F,
+       4,
+       {{-100, -50}, {200, 100}}},
+      {"empty", Image::Type::Filled, Image::FillMethod::Radial360, 0, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image& image = Picture(c.name, Root(), {0, 0}, {200, 100});
+    image.SetSprite(SpriteOf({64, 64}, {16, 16, 16, 16}));
+    image.SetType(c.type);
+    image.SetFillMethod(c.method);
+    image.SetFillOrigin(c.origin);
+    image.SetFillAmount(c.amount);
+    const UiMesh& mesh = image.Mesh();
+    EXPECT_EQ(mesh.indices.size(), c.triangles * 3);
+    if (mesh.vertices.empty()) continue;
+    glm::vec2 lo{1e9F};
+    glm::vec2 hi{-1e9F};
+    for (const auto& v : mesh.vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    EXPECT_NEAR(lo.x, c.covered.min.x, 1e-3);
+    EXPECT_NEAR(lo.y, c.covered.min.y, 1e-3);
+    EXPECT_NEAR(hi.x, c.covered.Max().x, 1e-3);
+    EXPECT_NEAR(hi.y, c.covered.Max().y, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,177 @@
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutComponents.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace uitest {
+namespace {
+
+struct Clicks {
+  std::vector<std::string> names;
+};
+
+Button& MakeButton(const std::string& name, Node& parent, glm::vec2 centre, glm::vec2 size, Clicks& clicks) {
+  Image& image = UiTest::Picture(name, parent, centre, size);
+  auto* button = image.GetNode().AddComponent<Button>();
+  button->OnClick.Add([&clicks, name] { clicks.names.push_back(name); });
+  return *button;
+}
+
+using Names = std::vector<std::string>;
+
+TEST_F(UiTest, ButtonsClickAndPressAnswersAtOnce) {
+  Clicks clicks;
+  Button& button = MakeButton("Play", Root(), {0, 0}, {300, 120}, clicks);
+  SelectableLook look;
+  look.pressedScale = 0.9F;
+  button.SetLook(look);
+  Frame();
+  Touch(TouchPhase::Began, {10, 10});
+  EXPECT_TRUE(button.IsPressed());
+  EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 0.9F);  // in the frame of the press
+  EXPECT_EQ(button.TargetGraphic()->Tint(), look.pressed);
+  Touch(TouchPhase::Ended, {10, 10});
+  EXPECT_EQ(clicks.names, Names{"Play"});
+  Frame(20);
+  EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 1);
+  Tap({400, 0});  // beside it
+  EXPECT_EQ(clicks.names, Names{"Play"});
+}
+
+TEST_F(UiTest, CanvasGroupsDecideWhatTakesPointers) {
+  Clicks clicks;
+  MakeButton("Below", Root(), {0, 0}, {400, 400}, clicks);
+  Button& above = MakeButton("Above", Root(), {0, 0}, {200, 200}, clicks);
+  auto* group = above.GetNode().AddComponent<CanvasGroup>();
+  Frame();
+  Tap({0, 0});
+  group->SetBlocksRaycasts(false);  // see-through: the tap falls to the button below
+  Tap({0, 0});
+  group->SetBlocksRaycasts(true);
+  group->SetInteractable(false);  // caught but not answered: nothing clicks
+  Tap({0, 0});
+  EXPECT_EQ(clicks.names, (Names{"Above", "Below"}));
+  EXPECT_EQ(above.TargetGraphic()->Tint(), above.Look().disabled);
+}
+
+TEST_F(UiTest, APopUpCatchesTouchesFromItsFirstFrame) {
+  Clicks clicks;
+  MakeButton("Menu", Root(), {0, 0}, {300, 120}, clicks);
+  Frame();
+  // Made during a frame's updates and tapped in the very next frame's input.
+  Image& blocker = Picture("PopUp", Root(), {0, 0}, {1080, 2160});
+  blocker.SetColor({0, 0, 0, 0});  // invisible, but still a raycast target
+  Tap({0, 0});
+  EXPECT_TRUE(clicks.names.empty());
+}
+
+TEST_F(UiTest, MasksClipHitTests) {
+  Clicks clicks;
+  RectTransform& viewport = Box("Viewport", Root(), {0, 0}, {400, 200});
+  viewport.GetNode().AddComponent<RectMask>();
+  MakeButton("Half", viewport.GetNode(), {0, 150}, {200, 200}, clicks);  // from y 50 to 250; visible to 100
+  Frame();
+  Tap({0, 150});  // on the button, outside the mask
+  EXPECT_TRUE(clicks.names.empty());
+  Tap({0, 75});
+  EXPECT_EQ(clicks.names, Names{"Half"});
+}
+
+TEST_F(UiTest, ADragScrollsInsteadOfClickingAndNothingIsReportedBeforeIt) {
+  Clicks clicks;
+  RectTransform& viewport = Box("Scroll", Root(), {0, 0}, {400, 600});
+  viewport.GetNode().AddComponent<RectMask>();
+  auto* scroll = viewport.GetNode().AddComponent<ScrollView>();
+  RectTransform& content = Box("Content", viewport.GetNode(), {0, 0}, {0, 0});
+  content.SetLayout({{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0}});
+  auto* column = content.GetNode().AddComponent<VerticalLayoutGroup>();
+  column->SetSpacing(10);
+  content.GetNode().AddComponent<ContentSizeFitter>()->SetMode(Axis::Vertical, FitMode::PreferredSize);
+  for (int i = 0; i < 10; ++i) {
+    Button& b = MakeButton("Item" + std::to_string(i), content.GetNode(), {0, 0}, {0, 0}, clicks);
+    b.GetNode().AddComponent<LayoutElement>()->SetPreferredHeight(190);
+  }
+  scroll->SetContent(&content);
+  std::vector<glm::vec2> reports;
+  scroll->OnValueChanged.Add([&reports](glm::vec2 p) { reports.push_back(p); });
+  Frame(5);
+  EXPECT_FLOAT_EQ(content.Size().y, 10 * 190 + 9 * 10);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+  Tap({0, 200});  // the first item spans y 300 down to 110
+  EXPECT_EQ(clicks.names, Names{"Item0"});
+
+  Touch(TouchPhase::Began, {0, 200});
+  Touch(TouchPhase::Moved, {0, 260});
+  Touch(TouchPhase::Moved, {0, 400});
+  Touch(TouchPhase::Ended, {0, 400});
+  EXPECT_EQ(clicks.names, Names{"Item0"});  // no click after the drag
+  ASSERT_FALSE(reports.empty());
+  EXPECT_LT(reports.back().y, 1);
+  EXPECT_GT(content.AnchoredPosition().y, 150);
+  EXPECT_FALSE(scroll->Dragging());
+}
+
+TEST_F(UiTest, LayoutRunsOnlyForWhatChanged) {
+  auto column = [this](const std::string& name, float x) {
+    RectTransform& box = Box(name, Root(), {x, 0}, {300, 1000});
+    box.GetNode().AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(true, false);
+    std::vector<LayoutElement*> items;
+    for (int i = 0; i < 5; ++i) {
+      RectTransform& row = Box(name + std::to_string(i), box.GetNode(), {0, 0}, {10, 10});
+      auto* inner = row.GetNode().AddComponent<HorizontalLayoutGroup>();
+      (void)inner;
+      items.push_back(row.GetNode().AddComponent<LayoutElement>());
+    }
+    return items;
+  };
+  auto left = column("Left", -300);
+  auto right = column("Right", 300);
+  Frame();
+  const UiStats& stats = UiSystem::Current().Stats();
+  Frame();
+  EXPECT_EQ(stats.layoutRoots, 0U);
+  EXPECT_EQ(stats.groupsArranged, 0U);
+  left[2]->SetPreferredHeight(400);
+  Frame();
+  EXPECT_EQ(stats.layoutRoots, 1U);         // the left column, not the right one
+  EXPECT_EQ(stats.groupsArranged, 2U * 6);  // its group and its five rows, on both axes
+  EXPECT_FLOAT_EQ(left[2]->GetNode().GetComponent<RectTransform>()->Size().y, 400);
+  Frame();
+  EXPECT_EQ(stats.layoutRoots, 0U);
+  right[0]->GetNode().SetActive(false);  // a child leaving relays its group out
+  Frame();
+  EXPECT_EQ(stats.layoutRoots, 1U);
+  EXPECT_EQ(stats.groupsArranged, 2U * 5);
+}
+
+TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
+  auto* group = Root().AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::vector<bool> changes;
+  for (int i = 0; i < 3; ++i) {
+    Image& image = Picture("T" + std::to_string(i), Root(), {-300.0F + 300.0F * static_cast<float>(i), 0}, {200, 200});
+    auto* toggle = image.GetNode().AddComponent<Toggle>();
+    toggle->SetGroup(group);
+    toggles.push_back(toggle);
+  }
+  toggles[0]->SetIsOnWithoutNotify(true);
+  toggles[1]->OnValueChanged.Add([&changes](bool on) { changes.push_back(on); });
+  Frame();
+  Tap({0, 0});
+  EXPECT_EQ((std::vector<bool>{toggles[0]->IsOn(), toggles[1]->IsOn(), toggles[2]->IsOn()}),
+            (std::vector<bool>{false, true, false}));
+  Tap({0, 0});  // on already, and the group does not allow switching off
+  EXPECT_TRUE(toggles[1]->IsOn());
+  Tap({300, 0});
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace uitest
