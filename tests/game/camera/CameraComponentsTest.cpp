@@ -52,6 +52,22 @@ TEST_F(CameraComponents, AnOpenedSegmentIsCentredWhileTheCameraIsBlocked) {
   EXPECT_EQ(node->LocalPosition(), glm::vec3(camera->Camera().Position(), -10));
 }
 
+// Whoever draws builds the engine's camera from the node and Settings(); it shows each level point at
+// the pixel the controller's own conversions give.
+TEST_F(CameraComponents, TheEngineCameraAgreesWithTheConversions) {
+  camera->SetScreenSpaceBounds({{0, 200, 0}, {1080, 1900, 0}});
+  camera->SetZoom(2.5F);
+  camera->SetPositionOffset({0.3F, -0.2F});
+  Frame();
+  const engine::CameraView view(camera->Settings(), node->WorldMatrix(), {1080, 2160});
+  for (const glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.7F, -0.6F), glm::vec2(-1, 1)}) {
+    const glm::vec3 screen = view.WorldToScreen({p, 0});
+    const glm::vec2 expected = camera->WorldToScreenPoint(p);
+    EXPECT_NEAR(screen.x, expected.x, 0.01F);
+    EXPECT_NEAR(screen.y, expected.y, 0.01F);
+  }
+}
+
 TEST_F(CameraComponents, TheButtonZoomRunsOnScaledFrameTime) {
   camera->OffsetZoom(1);
   GetEngine().GetTime().SetTimeScale(0.5F);
