@@ -26,6 +26,7 @@ Engine::Engine(Device device) : device_(device), previous_(current) {
   scheduler_ = std::make_unique<Scheduler>();
   scenes_ = std::make_unique<SceneManager>();
   tweens_ = std::make_unique<Tweens>();
+  animators_ = std::make_unique<Animators>();
   clockStart_ = device_.clock != nullptr ? 0 : SteadySeconds();
   time_.Start(ClockSeconds());
   scheduler_->Tick(ClockSeconds());
@@ -44,6 +45,7 @@ Engine::~Engine() {
   tweens_->KillAll();
   tweens_.reset();
   scenes_.reset();
+  animators_.reset();
   scheduler_.reset();
   statics_.reset();
   current = previous_;
@@ -70,6 +72,7 @@ void Engine::Step() {
   scenes_->RunUpdates();
   scheduler_->ResumeWaiting();
   tweens_->Step(time_.Delta(), time_.UnscaledDelta());
+  animators_->Step(time_.Delta(), time_.UnscaledDelta());
   scenes_->RunLateUpdates();
   RunSteps(FrameStep::Layout);
   Draw();

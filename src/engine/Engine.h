@@ -7,6 +7,7 @@
 //
 // Other layers fill their steps through AddStep. Ending the run destroys every scene, unwinds every
 // waiting task and drops the run's static state, so that another run can start in the same process.
+#include "engine/animation/Animator.h"
 #include "engine/async/Scheduler.h"
 #include "engine/device/Device.h"
 #include "engine/render/DrawList.h"
@@ -50,6 +51,7 @@ class Engine {
   SceneManager& Scenes() { return *scenes_; }
   Time& GetTime() { return time_; }
   Tweens& GetTweens() { return *tweens_; }
+  Animators& GetAnimators() { return *animators_; }
 
   // Runs one frame at the clock's current reading.
   void Step();
@@ -87,6 +89,7 @@ class Engine {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Animators> animators_;
   Time time_;
   std::vector<StepCallback> steps_;
   std::uint64_t nextStepId_ = 1;

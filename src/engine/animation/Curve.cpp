@@ -3,6 +3,7 @@
 #include "engine/Errors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -25,6 +26,14 @@ Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float e
 
 float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0.0F;
+  const float start = keys_.front().time;
+  const float keySpan = keys_.back().time - start;
+  if (wrap_ != WrapMode::Clamp && keySpan > 0 && (time < start || time > keys_.back().time)) {
+    float offset = std::fmod(time - start, wrap_ == WrapMode::Loop ? keySpan : 2 * keySpan);
+    if (offset < 0) offset += wrap_ == WrapMode::Loop ? keySpan : 2 * keySpan;
+    if (wrap_ == WrapMode::PingPong && offset > keySpan) offset = (2 * keySpan) - offset;
+    time = start + offset;
+  }
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   const auto next = std::ranges::upper_bound(keys_, time, {}, &CurveKey::time);

@@ -16,6 +16,10 @@ struct CurveKey {
   bool operator==(const CurveKey&) const = default;
 };
 
+// What a curve does past its last key: hold the end value (Clamp), start again (Loop), or run back
+// and forth (PingPong). The time before the first key is handled the same way.
+enum class WrapMode { Clamp, Loop, PingPong };
+
 class Curve {
  public:
   Curve() = default;
@@ -30,6 +34,12 @@ class Curve {
   // 0 without keys.
   float Evaluate(float time) const;
 
+  WrapMode Wrap() const { return wrap_; }
+  Curve& SetWrap(WrapMode wrap) {
+    wrap_ = wrap;
+    return *this;
+  }
+
   bool Empty() const { return keys_.empty(); }
   std::size_t KeyCount() const { return keys_.size(); }
   const std::vector<CurveKey>& Keys() const { return keys_; }
@@ -40,6 +50,7 @@ class Curve {
 
  private:
   std::vector<CurveKey> keys_;
+  WrapMode wrap_ = WrapMode::Clamp;
 };
 
 }  // namespace engine

@@ -28,3 +28,19 @@ TEST(Curve, EvaluatesBetweenKeysAndHoldsTheEndsOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Curve, LoopAndPingPongWrapPastTheKeys) {
+  auto loop = engine::Curve::Linear(0, 0, 2, 1);
+  loop.SetWrap(engine::WrapMode::Loop);
+  EXPECT_FLOAT_EQ(loop.Evaluate(2.5F), 0.25F);
+  EXPECT_FLOAT_EQ(loop.Evaluate(-0.5F), 0.75F);
+  auto pingPong = engine::Curve::Linear(0, 0, 2, 1);
+  pingPong.SetWrap(engine::WrapMode::PingPong);
+  EXPECT_FLOAT_EQ(pingPong.Evaluate(2.5F), 0.75F);
+  EXPECT_FLOAT_EQ(pingPong.Evaluate(4.5F), 0.25F);
+  EXPECT_FLOAT_EQ(engine::Curve::Linear(0, 0, 2, 1).Evaluate(2.5F), 1);  // clamp by default
+}
+
+}  // namespace
