@@ -12,15 +12,16 @@
 #include "foundation/logging/LoggingExtensions.h"
 #include "foundation/remoteconfig/CommonRemoteConfig.h"
 #include "foundation/services/ServiceContainer.h"
+#include "foundation/utils/RunScoped.h"
 
 #include <utility>
 
 namespace Quarnel::Foundation {
 namespace {
-std::unique_ptr<AppHost>& Slot() {
-  static std::unique_ptr<AppHost> instance;
-  return instance;
-}
+struct HostSlot {
+  std::unique_ptr<AppHost> instance;
+};
+std::unique_ptr<AppHost>& Slot() { return Utils::RunScoped<HostSlot>().instance; }
 }  // namespace
 
 AppHost::AppHost()

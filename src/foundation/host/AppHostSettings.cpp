@@ -1,13 +1,14 @@
 #include "foundation/host/AppHostSettings.h"
 
 #include "foundation/logging/LoggingExtensions.h"
+#include "foundation/utils/RunScoped.h"
 
 namespace Quarnel::Foundation {
 namespace {
-std::shared_ptr<AppHostSettings>& Resource() {
-  static std::shared_ptr<AppHostSettings> resource;
-  return resource;
-}
+struct SettingsSlot {
+  std::shared_ptr<AppHostSettings> resource;
+};
+std::shared_ptr<AppHostSettings>& Resource() { return Utils::RunScoped<SettingsSlot>().resource; }
 }  // namespace
 
 std::shared_ptr<AppHostSettings> AppHostSettings::Instance() { return Resource(); }

@@ -2,6 +2,7 @@
 #include "foundation/localization/ILocalizationService.h"
 #include "foundation/logging/HostLogging.h"
 #include "foundation/services/IServiceContainer.h"
+#include "foundation/utils/RunScoped.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,10 +26,10 @@ bool CommonLocalization::TryGetValue(std::string_view culture, std::string_view 
 }
 
 namespace {
-std::string& CultureOverride() {
-  static std::string culture;
-  return culture;
-}
+struct CultureSlot {
+  std::string culture;
+};
+std::string& CultureOverride() { return Utils::RunScoped<CultureSlot>().culture; }
 }  // namespace
 
 void SetCultureOverride(std::string culture) { CultureOverride() = std::move(culture); }

@@ -1,13 +1,15 @@
 #include "foundation/utils/EngineCancellationTokenSource.h"
 
+#include "foundation/utils/RunScoped.h"
+
 #include <memory>
 
 namespace Quarnel::Foundation::Utils {
 namespace {
-std::unique_ptr<EngineCancellationTokenSource>& GlobalSource() {
-  static std::unique_ptr<EngineCancellationTokenSource> globalSource;
-  return globalSource;
-}
+struct GlobalSlot {
+  std::unique_ptr<EngineCancellationTokenSource> globalSource;
+};
+std::unique_ptr<EngineCancellationTokenSource>& GlobalSource() { return RunScoped<GlobalSlot>().globalSource; }
 }  // namespace
 
 engine::CancellationToken EngineCancellationTokenSource::GlobalToken() {

@@ -1,6 +1,7 @@
 #include "modules/movasi/MovasiApp.h"
 
 #include "engine/log/Log.h"
+#include "foundation/utils/RunScoped.h"
 #include "modules/movasi/IMovasiSdk.h"
 
 #include <utility>
@@ -22,10 +23,10 @@ void MovasiApp::init() {
 }
 
 namespace {
-std::shared_ptr<IMovasiSdk>& InstalledSdk() {
-  static std::shared_ptr<IMovasiSdk> sdk;
-  return sdk;
-}
+struct SdkSlot {
+  std::shared_ptr<IMovasiSdk> sdk;
+};
+std::shared_ptr<IMovasiSdk>& InstalledSdk() { return Foundation::Utils::RunScoped<SdkSlot>().sdk; }
 }  // namespace
 
 IMovasiSdk* MovasiSdk::Instance() { return InstalledSdk().get(); }

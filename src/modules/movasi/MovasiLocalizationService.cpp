@@ -1,6 +1,7 @@
 #include "modules/movasi/MovasiLocalizationService.h"
 
 #include "engine/log/Log.h"
+#include "foundation/utils/RunScoped.h"
 #include "modules/movasi/IMovasiSdk.h"
 
 #include <algorithm>
@@ -25,10 +26,10 @@ constexpr std::array kCodes = std::to_array<std::pair<std::string_view, MovasiLa
     {"uk", L::Ukrainian},     {"zh", L::Chinese},
 });
 
-std::shared_ptr<LocalizationSettings>& SettingsSlot() {
-  static std::shared_ptr<LocalizationSettings> settings;
-  return settings;
-}
+struct Slot {
+  std::shared_ptr<LocalizationSettings> settings;
+};
+std::shared_ptr<LocalizationSettings>& SettingsSlot() { return Foundation::Utils::RunScoped<Slot>().settings; }
 
 IMovasiSdk& Sdk() {
   auto* sdk = MovasiSdk::Instance();
