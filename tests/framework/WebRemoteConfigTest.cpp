@@ -77,7 +77,8 @@ class WebRemoteConfigTest : public testkit::HostFixture {
   }
   void OnUpdated(const RemoteConfigValueUpdatedEvent& event) { updated.push_back(event.Key); }
 
-  std::shared_ptr<WebRemoteConfigService> Make(WebRemoteConfigSettings settings = {}, engine::FileSystem* fs = nullptr) {
+  std::shared_ptr<WebRemoteConfigService> Make(WebRemoteConfigSettings settings = {},
+                                               engine::FileSystem* fs = nullptr) {
     auto service = std::make_shared<WebRemoteConfigService>(server.Url(), std::move(settings), &http,
                                                             fs != nullptr ? fs : files.get());
     service->Load();
@@ -183,8 +184,8 @@ TEST_F(WebRemoteConfigTest, ASlowServerTimesOutWithoutBlockingAFrame) {
 
 TEST_F(WebRemoteConfigTest, ADamagedCacheIsLoggedAndStartsEmpty) {
   for (const std::string& damage : std::vector<std::string>{"not base64 !", engine::Base64Encode("\x01"),
-                                   engine::Base64Encode(engine::Utf8ToUtf16Le("[1]")),
-                                   engine::Base64Encode(engine::Utf8ToUtf16Le("{\"a\":"))}) {
+                                                            engine::Base64Encode(engine::Utf8ToUtf16Le("[1]")),
+                                                            engine::Base64Encode(engine::Utf8ToUtf16Le("{\"a\":"))}) {
     files->Write("wrc-remote", damage);
     auto service = Make();
     EXPECT_EQ(testkit::TakeErrors().size(), 1U);

@@ -10,7 +10,8 @@ namespace Quarnel::Modules::WebRemoteConfig {
 engine::Task<> WebRemoteConfigInitializer::Initialize() {
   const auto* running = engine::Engine::TryCurrent();
   const auto& device = running != nullptr ? running->GetDevice() : engine::Device{};
-  auto service = std::make_shared<WebRemoteConfigService>(addressProvider.Address(), settings, device.http, device.files);
+  auto service =
+      std::make_shared<WebRemoteConfigService>(addressProvider.Address(), settings, device.http, device.files);
   service->Initialize();
   Foundation::ServiceContainerExtension::CreateServiceDescriptor(*Foundation::AppHost::ServiceContainer(), service)
       .BindTo<Foundation::IRemoteConfigService>()

@@ -31,10 +31,12 @@ using Foundation::RemoteValueOut;
 bool RemoteLogging() { return LoggingExtensions::IsEnabled(LoggingModules::RemoteConfig); }
 
 nlohmann::json ParseLimited(const std::string& text) {
-  return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t /*event*/, nlohmann::json& /*parsed*/) {
-    if (depth > WebRemoteConfigService::kMaxJsonDepth) throw std::runtime_error("nested too deeply");
-    return true;
-  });
+  return nlohmann::json::parse(text,
+                               [](int depth, nlohmann::json::parse_event_t /*event*/, nlohmann::json& /*parsed*/) {
+                                 if (depth > WebRemoteConfigService::kMaxJsonDepth)
+                                   throw std::runtime_error("nested too deeply");
+                                 return true;
+                               });
 }
 
 bool TextToBool(std::string text, bool& out) {
@@ -183,8 +185,8 @@ bool WebRemoteConfigService::Convert(const nlohmann::json& json, const RemoteVal
 }
 
 bool WebRemoteConfigService::TryGetValue(std::string_view key, const RemoteValueOut& value) {
-  HostLog(LoggingModules::RemoteConfig, "[WebRemoteConfig] remote config with name '{}' trying to get value for key '{}'",
-          Name(), key);
+  HostLog(LoggingModules::RemoteConfig,
+          "[WebRemoteConfig] remote config with name '{}' trying to get value for key '{}'", Name(), key);
   value.Reset();
   if (const auto found = jsonData_.find(key); found != jsonData_.end() && Convert(*found, value)) return true;
 
@@ -246,7 +248,7 @@ engine::Task<> WebRemoteConfigService::RunFetch(std::shared_ptr<WebRemoteConfigS
   const auto id = http->Start(std::move(request));
   std::optional<engine::HttpResponse> response;
   for (;;) {
-    http->Poll();
+    http->Pump();
     response = http->Take(id);
     if (response) break;
     try {

@@ -28,7 +28,7 @@ namespace Quarnel::Modules::WebRemoteConfig {
 class WebRemoteConfigService final : public Foundation::IRemoteConfigService,
                                      public std::enable_shared_from_this<WebRemoteConfigService> {
  public:
-  static constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxAnswerBytes = std::size_t{1024} * 1024;
   static constexpr int kMaxJsonDepth = 64;
 
   // Without a client nothing is fetched; without a file system nothing is kept across runs.
