@@ -1,6 +1,8 @@
 #pragma once
 // What the gesture recognizers are fed: plain samples of the fingers and of the mouse, in screen pixels,
 // so that they can be driven without a window.
+#include "engine/device/Input.h"
+
 #include <glm/vec2.hpp>
 
 namespace Quarnel::Pellion {
@@ -27,5 +29,9 @@ struct MouseSample {
   bool buttonHeld = false;
   double time = 0.0;
 };
+
+// The platform's touch and mouse of one frame, as samples; the mouse's primary button is its left one.
+TouchSample ToTouchSample(const engine::Touch& touch, double time);
+MouseSample ToMouseSample(const engine::MouseState& mouse, double time);
 
 }  // namespace Quarnel::Pellion

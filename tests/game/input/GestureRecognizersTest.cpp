@@ -88,6 +88,24 @@ TEST(GesturePointer, FirstTouchStartsWhereverTheFingerIsAndOtherFingersAreIgnore
   EXPECT_EQ(pointer.Delta(), glm::vec2(3, 4));
 }
 
+TEST(GesturePointer, PlatformTouchesAndMouseBecomeSamples) {
+  const auto lifted = ToTouchSample({7, engine::TouchPhase::Cancelled, {3, 4}, {1, 1}}, 2.5);
+  EXPECT_EQ(lifted.id, 7);
+  EXPECT_EQ(lifted.phase, TouchPhase::Canceled);
+  EXPECT_EQ(lifted.position, glm::vec2(3, 4));
+  EXPECT_EQ(lifted.time, 2.5);
+  engine::MouseState mouse;
+  mouse.position = {9, 8};
+  mouse.pressed = engine::MouseState::Bit(engine::MouseButton::Left);
+  mouse.held = engine::MouseState::Bit(engine::MouseButton::Left) | engine::MouseState::Bit(engine::MouseButton::Right);
+  const auto sample = ToMouseSample(mouse, 0);
+  EXPECT_TRUE(sample.buttonDown);
+  EXPECT_TRUE(sample.buttonHeld);
+  mouse.pressed = 0;
+  mouse.held = engine::MouseState::Bit(engine::MouseButton::Right);
+  EXPECT_FALSE(ToMouseSample(mouse, 0).buttonHeld);
+}
+
 TEST(GesturePointer, MouseStatesFollowTheButtonAndTheMovement) {
   struct Step {
     MouseSample mouse;
