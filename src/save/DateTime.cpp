@@ -1,12 +1,12 @@
 #include "save/DateTime.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <chrono>
 
 namespace Quarnel::Pellion {
 namespace {
 
-constexpr std::int64_t kTicksPerDay = 86400 * DateTime::kTicksPerSecond;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kEpochDays = 719162;
 
@@ -34,12 +34,6 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 bool Digits(const std::string& text, std::size_t at, std::size_t count, int& value) {
   if (at + count > text.size()) return false;
   value = 0;
@@ -51,6 +45,49 @@ bool Digits(const std::string& text, std::size_t at, std::size_t count, int& val
 }
 
 }  // namespace
+
+int DateTime::DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+int DateTime::Year() const {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  CivilFromDays(ticks_ / kTicksPerDay - kEpochDays, year, month, day);
+  return year;
+}
+
+int DateTime::Month() const {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  CivilFromDays(ticks_ / kTicksPerDay - kEpochDays, year, month, day);
+  return month;
+}
+
+int DateTime::Day() const {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  CivilFromDays(ticks_ / kTicksPerDay - kEpochDays, year, month, day);
+  return day;
+}
+
+DateTime DateTime::AddMonths(int months) const {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  CivilFromDays(ticks_ / kTicksPerDay - kEpochDays, year, month, day);
+  const int total = year * 12 + (month - 1) + months;
+  const int newYear = total / 12;
+  const int newMonth = total % 12 + 1;
+  const int newDay = std::min(day, DaysInMonth(newYear, newMonth));
+  const std::int64_t days = DaysFromCivil(newYear, static_cast<unsigned>(newMonth), static_cast<unsigned>(newDay));
+  return {(days + kEpochDays) * kTicksPerDay + ticks_ % kTicksPerDay, kind_, offsetMinutes_};
+}
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, Kind kind,
                              std::int64_t fractionTicks, int offsetMinutes) {

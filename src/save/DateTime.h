@@ -23,6 +23,10 @@ class DateTime {
                             std::int64_t fractionTicks = 0, int offsetMinutes = 0);
   // The smallest value, 0001-01-01T00:00:00 of unspecified kind.
   static constexpr DateTime MinValue() { return {}; }
+  // The largest value, 9999-12-31T23:59:59.9999999 of unspecified kind.
+  static constexpr DateTime MaxValue() { return {3'155'378'975'999'999'999, Kind::Unspecified}; }
+  static constexpr std::int64_t kTicksPerHour = 3600 * kTicksPerSecond;
+  static constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
   // The universal time now, from the clock set by SetClock (the system clock by default).
   static DateTime UtcNow();
 
@@ -32,6 +36,18 @@ class DateTime {
   int OffsetMinutes() const { return offsetMinutes_; }
   // Ticks of the same instant in universal time (an unspecified time is taken as universal).
   std::int64_t UtcTicks() const { return ticks_ - std::int64_t{offsetMinutes_} * 60 * kTicksPerSecond; }
+
+  // The calendar parts on this value's own wall clock.
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  int Hour() const { return static_cast<int>(ticks_ % kTicksPerDay / kTicksPerHour); }
+  // The same kind, moved on the wall clock; AddMonths keeps the day, clamped to the month's length.
+  DateTime AddTicks(std::int64_t ticks) const { return {ticks_ + ticks, kind_, offsetMinutes_}; }
+  DateTime AddHours(std::int64_t hours) const { return AddTicks(hours * kTicksPerHour); }
+  DateTime AddDays(std::int64_t days) const { return AddTicks(days * kTicksPerDay); }
+  DateTime AddMonths(int months) const;
+  static int DaysInMonth(int year, int month);
 
   // yyyy-MM-ddTHH:mm:ss, then up to seven digits of fraction without trailing zeros, then the kind.
   std::string ToIso() const;

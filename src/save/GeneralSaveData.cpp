@@ -1,5 +1,8 @@
 #include "save/GeneralSaveData.h"
 
+#include "core/Director.h"
+#include "data/StylesManager.h"
+#include "foundation/events/IEventBus.h"
 #include "save/JsonFields.h"
 
 namespace Quarnel::Pellion {
@@ -59,9 +62,13 @@ void GeneralSaveData::TrackLaunch() {
   Save();
 }
 
-// Not yet wired: the game root (bus and style manager) comes with the framework.
-void GeneralSaveData::PublishHintsChanged(const HintsCountChangedEvent& /*event*/) {}
-void GeneralSaveData::ApplyStyle(const std::string& /*style*/) {}
+void GeneralSaveData::PublishHintsChanged(const HintsCountChangedEvent& event) {
+  if (const auto bus = Director::EventBus()) bus->Publish(event);
+}
+
+void GeneralSaveData::ApplyStyle(const std::string& style) {
+  if (const auto styles = Director::Styles()) styles->ApplyStyle(style);
+}
 
 void GeneralSaveData::SetStyle(const std::string& style) {
   if (style == _style) return;

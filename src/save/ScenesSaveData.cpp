@@ -1,5 +1,9 @@
 #include "save/ScenesSaveData.h"
 
+#include "core/Director.h"
+#include "data/ContentManager.h"
+#include "save/InventoryManager.h"
+
 namespace Quarnel::Pellion {
 
 nlohmann::ordered_json ScenesSaveData::ToJson() const {
@@ -47,6 +51,22 @@ SceneSelectionButtonState ScenesSaveData::GetSelectionButtonState(const std::str
 void ScenesSaveData::TrackSelectionButtonState(const std::string& sceneID, SceneSelectionButtonState state) {
   GetSceneSave(sceneID)._selection._selectionButtonState = state;
   Save();
+}
+
+std::optional<std::string> ScenesSaveData::LastOpenedScene() const {
+  if (_lastOpenedScene) return _lastOpenedScene;
+  const auto content = Director::Content();
+  if (!content || content->DioramaDescriptors().empty()) return std::nullopt;
+  return content->DioramaDescriptors().front()->ID();
+}
+
+bool ScenesSaveData::IsSceneComplete(const SceneDioramaDescriptor* descriptor) const {
+  if (!descriptor) return false;
+  const auto inventory = Director::Inventory();
+  for (const auto& level : descriptor->Sequence()) {
+    if (!level || !inventory || !inventory->Progress().IsLevelComplete(level->ID())) return false;
+  }
+  return true;
 }
 
 void ScenesSaveData::TrackLastOpenedScene(const std::string& sceneID) {

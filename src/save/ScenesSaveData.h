@@ -8,6 +8,8 @@
 
 namespace Quarnel::Pellion {
 
+class SceneDioramaDescriptor;
+
 class ScenesSaveData final : public SaveRecord {
  public:
   explicit ScenesSaveData(std::shared_ptr<ISaver> saver) : SaveRecord(std::move(saver)) {}
@@ -25,6 +27,10 @@ class ScenesSaveData final : public SaveRecord {
   SceneSelectionButtonState GetSelectionButtonState(const std::string& sceneID);
   void TrackSelectionButtonState(const std::string& sceneID, SceneSelectionButtonState state);
 
+  // The stored id; when none is stored, the first diorama of the catalogue; null when there is none.
+  std::optional<std::string> LastOpenedScene() const;
+  // Every level of the descriptor's sequence is complete (true for an empty one); false without one.
+  bool IsSceneComplete(const SceneDioramaDescriptor* descriptor) const;
   // The stored id, null when none was stored.
   const std::optional<std::string>& StoredLastOpenedScene() const { return _lastOpenedScene; }
   void TrackLastOpenedScene(const std::string& sceneID);

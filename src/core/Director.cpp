@@ -1,0 +1,94 @@
+#include "core/Director.h"
+
+#include "data/ContentSettings.h"
+#include "data/StylesManager.h"
+#include "engine/Errors.h"
+#include "engine/async/Scheduler.h"
+#include "engine/device/FileSystem.h"
+#include "foundation/events/EventBus.h"
+#include "foundation/services/ServiceContainer.h"
+#include "save/InventoryManager.h"
+#include "save/SaverJsonCompressed.h"
+
+namespace Quarnel::Pellion {
+namespace {
+
+struct Root {
+  std::shared_ptr<Foundation::IEventBus> eventBus;
+  std::shared_ptr<Foundation::IServiceContainer> container;
+  std::shared_ptr<const GlobalSettings> globalSettings;
+  std::shared_ptr<ContentManager> content;
+  std::shared_ptr<SoundsManager> sounds;
+  std::shared_ptr<StylesManager> styles;
+  std::shared_ptr<InventoryManager> inventory;
+  std::shared_ptr<engine::FileSystem> dataFolder;
+  DirectorState state = DirectorState::NonConfigured;
+};
+
+Root& TheRoot() {
+  static Root root;
+  return root;
+}
+
+}  // namespace
+
+std::shared_ptr<Foundation::IEventBus> Director::EventBus() { return TheRoot().eventBus; }
+void Director::SetEventBus(std::shared_ptr<Foundation::IEventBus> value) { TheRoot().eventBus = std::move(value); }
+std::shared_ptr<Foundation::IServiceContainer> Director::Container() { return TheRoot().container; }
+void Director::SetContainer(std::shared_ptr<Foundation::IServiceContainer> value) {
+  TheRoot().container = std::move(value);
+}
+std::shared_ptr<const GlobalSettings> Director::GlobalSettings() { return TheRoot().globalSettings; }
+void Director::SetGlobalSettings(std::shared_ptr<const Pellion::GlobalSettings> value) {
+  TheRoot().globalSettings = std::move(value);
+}
+std::shared_ptr<ContentManager> Director::Content() { return TheRoot().content; }
+void Director::SetContent(std::shared_ptr<ContentManager> value) { TheRoot().content = std::move(value); }
+std::shared_ptr<SoundsManager> Director::Sounds() { return TheRoot().sounds; }
+void Director::SetSounds(std::shared_ptr<SoundsManager> value) { TheRoot().sounds = std::move(value); }
+std::shared_ptr<StylesManager> Director::Styles() { return TheRoot().styles; }
+void Director::SetStyles(std::shared_ptr<StylesManager> value) { TheRoot().styles = std::move(value); }
+std::shared_ptr<InventoryManager> Director::Inventory() { return TheRoot().inventory; }
+void Director::SetInventory(std::shared_ptr<InventoryManager> value) { TheRoot().inventory = std::move(value); }
+DirectorState Director::State() { return TheRoot().state; }
+void Director::SetState(DirectorState value) { TheRoot().state = value; }
+std::shared_ptr<engine::FileSystem> Director::DataFolder() { return TheRoot().dataFolder; }
+void Director::SetDataFolder(std::shared_ptr<engine::FileSystem> value) { TheRoot().dataFolder = std::move(value); }
+
+engine::Task<> Director::WaitForState(DirectorState state, engine::CancellationToken token) {
+  while (State() != state && !token.IsCancellationRequested()) co_await engine::NextFrame();
+}
+
+engine::Task<> Director::ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings) {
+  SetState(DirectorState::Configuring);
+  SetGlobalSettings(std::move(settings));
+  SetEventBus(std::make_shared<Foundation::EventBus>());
+  SetContainer(std::make_shared<Foundation::ServiceContainer>());
+  auto saver = GetSaver();
+  auto loader = GetLoader();
+  SetInventory(co_await InventoryManager::LoadInventory(saver, loader, DataFolder()));
+  SetStyles(std::make_shared<StylesManager>(Inventory()->General().Style()));
+  SetState(DirectorState::Configured);
+}
+
+std::shared_ptr<ISaver> Director::GetSaver() {
+  if (!DataFolder()) throw engine::InvalidOperationError("Director has no data folder");
+  return std::make_shared<SaverJsonCompressed>(DataFolder());
+}
+
+std::shared_ptr<ILoader> Director::GetLoader() {
+  if (!DataFolder()) throw engine::InvalidOperationError("Director has no data folder");
+  return std::make_shared<LoaderJsonCompressed>(DataFolder());
+}
+
+void Director::Destroy() {
+  const DirectorState state = State();
+  const auto folder = DataFolder();
+  TheRoot() = Root{};
+  TheRoot().state = state;
+  TheRoot().dataFolder = folder;
+}
+
+void Director::Reset() { TheRoot() = Root{}; }
+
+}  // namespace Quarnel::Pellion

@@ -1,0 +1,72 @@
+#pragma once
+// The static root of the game. Its properties are written during start-up only (ConfigureAsync, then
+// Initialize) and read everywhere; until then they read as null. They belong to one run of the engine:
+// Reset drops them so that a test can start again in the same process.
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+
+#include <memory>
+
+namespace engine {
+class FileSystem;
+}
+namespace Quarnel::Foundation {
+class IEventBus;
+class IServiceContainer;
+}  // namespace Quarnel::Foundation
+
+namespace Quarnel::Pellion {
+
+class GlobalSettings;
+class ContentManager;
+class SoundsManager;
+class StylesManager;
+class InventoryManager;
+class ISaver;
+class ILoader;
+
+enum class DirectorState { NonConfigured = 0, Configuring = 1, Configured = 2, Initialized = 3 };
+
+class Director {
+ public:
+  Director() = delete;
+
+  static std::shared_ptr<Foundation::IEventBus> EventBus();
+  static void SetEventBus(std::shared_ptr<Foundation::IEventBus> value);
+  static std::shared_ptr<Foundation::IServiceContainer> Container();
+  static void SetContainer(std::shared_ptr<Foundation::IServiceContainer> value);
+  static std::shared_ptr<const GlobalSettings> GlobalSettings();
+  static void SetGlobalSettings(std::shared_ptr<const Pellion::GlobalSettings> value);
+  static std::shared_ptr<ContentManager> Content();
+  static void SetContent(std::shared_ptr<ContentManager> value);
+  static std::shared_ptr<SoundsManager> Sounds();
+  static void SetSounds(std::shared_ptr<SoundsManager> value);
+  static std::shared_ptr<StylesManager> Styles();
+  static void SetStyles(std::shared_ptr<StylesManager> value);
+  static std::shared_ptr<InventoryManager> Inventory();
+  static void SetInventory(std::shared_ptr<InventoryManager> value);
+  static DirectorState State();
+  static void SetState(DirectorState value);
+
+  // The app's data folder, given by the app before start-up; the saves live there.
+  static std::shared_ptr<engine::FileSystem> DataFolder();
+  static void SetDataFolder(std::shared_ptr<engine::FileSystem> value);
+
+  // Completes when State equals `state` or `token` is cancelled (successfully in both cases), checking
+  // once a frame; at once when it already holds.
+  static engine::Task<> WaitForState(DirectorState state, engine::CancellationToken token);
+
+  // Loads the saves: bus and container, the inventory (migration first), the style manager.
+  static engine::Task<> ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings);
+
+  // New ones over the data folder; raise InvalidOperationError without one.
+  static std::shared_ptr<ISaver> GetSaver();
+  static std::shared_ptr<ILoader> GetLoader();
+
+  // Every property but State back to null.
+  static void Destroy();
+  // Everything back to its start, State included: the end of a run.
+  static void Reset();
+};
+
+}  // namespace Quarnel::Pellion
