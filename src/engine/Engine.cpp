@@ -98,7 +98,7 @@ void Engine::Run() {
     const bool hidden = device_.display != nullptr && !device_.display->Visible();
     if (!paused_) Step();
     if (quit_) break;
-    // Hidden or paused: a few frames a second keep tasks and downloads going without drawing.
+    // Hidden: a few frames a second keep tasks and downloads going without drawing. Paused: no frames.
     const double period = paused_ || hidden ? 0.1 : 1.0 / time_.TargetFrameRate();
     const double left = start + period - ClockSeconds();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
