@@ -16,7 +16,20 @@ RectTransform& RectTransform::Of(Node& node) {
 
 RectTransform* RectTransform::ParentRect() const {
   Node* parent = GetNode().Parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parent != parentLookedUp_ || (parentRect_ == nullptr && parent != nullptr)) {
+    parentLookedUp_ = parent;
+    parentRect_ = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  }
+  return parentRect_;
+}
+
+void RectTransform::OnDestroy() {
+  for (const auto& child : GetNode().Children()) {
+    if (auto* rect = child->GetComponent<RectTransform>(); rect != nullptr && rect->parentRect_ == this) {
+      rect->parentRect_ = nullptr;
+      rect->parentLookedUp_ = nullptr;
+    }
+  }
 }
 
 void RectTransform::SetLayout(const RectLayout& layout) {
@@ -105,16 +118,21 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
   return corners;
 }
 
+// A change of its own layout is worked out at once, so that reads right after a set see it; what
+// follows from it (the children, when the rectangle changed) waits until read or the layout step.
 void RectTransform::Invalidate() {
-  if (!dirty_) {
-    dirty_ = true;
-    if (auto* system = UiSystem::TryCurrent()) system->QueueResolve(this);
-  }
+  dirty_ = true;
+  Resolve();
 }
 
-void RectTransform::InvalidateChildren() const {
+void RectTransform::MarkChildrenDirty() const {
   for (const auto& child : GetNode().Children()) {
-    if (auto* rect = child->GetComponent<RectTransform>()) rect->Invalidate();
+    auto* rect = child->GetComponent<RectTransform>();
+    // A dirty rectangle's subtree is dirty already.
+    if (rect == nullptr || rect->dirty_) continue;
+    rect->dirty_ = true;
+    if (auto* system = UiSystem::TryCurrent()) system->QueueResolve(rect);
+    rect->MarkChildrenDirty();
   }
 }
 
@@ -128,15 +146,19 @@ void RectTransform::AdoptNodeMove() const {
 }
 
 void RectTransform::Resolve() const {
-  RectTransform* parent = ParentRect();
-  if (parent != nullptr) parent->Resolve();  // may mark this one dirty
   if (GetNode().Parent() != parentNode_) {
     parentNode_ = GetNode().Parent();
     dirty_ = true;
   }
-  AdoptNodeMove();
-  if (!dirty_ || resolving_) return;
+  if (!dirty_) {
+    AdoptNodeMove();
+    return;
+  }
+  if (resolving_) return;
   resolving_ = true;
+  RectTransform* parent = ParentRect();
+  if (parent != nullptr) parent->Resolve();
+  AdoptNodeMove();
   dirty_ = false;
   Rect parentRect = parent != nullptr ? parent->rect_ : Rect{};
   ResolvedRect resolved = ui::Resolve(parentRect, layout_);
@@ -153,7 +175,7 @@ void RectTransform::Resolve() const {
     applied_ = resolved.pivotInParent;
     placed_ = true;
   }
-  if (changed) InvalidateChildren();
+  if (changed) MarkChildrenDirty();
   resolving_ = false;
   if (resized) {
     auto* self = const_cast<RectTransform*>(this);
@@ -163,12 +185,17 @@ void RectTransform::Resolve() const {
 }
 
 void RectTransform::CheckExternalChanges() {
-  if (GetNode().Parent() != parentNode_) {
-    Invalidate();
-    MarkParentLayout();
-    return;
+  Node* parent = GetNode().Parent();
+  if (parent == layoutParentRaw_) return;  // the common case, without touching a weak handle
+  // Both groups, the one it left and the one it joined, lay out again.
+  if (Node* old = layoutParent_.TryGet()) {
+    if (auto* rect = old->GetComponent<RectTransform>(); rect != nullptr)
+      if (auto* system = UiSystem::TryCurrent()) system->MarkLayoutDirty(*rect);
   }
-  if (placed_ && glm::vec2(GetNode().LocalPosition()) != applied_) Invalidate();
+  layoutParent_ = Ref<Node>(parent);
+  layoutParentRaw_ = parent;
+  Invalidate();
+  MarkParentLayout();
 }
 
 void RectTransform::SetLayoutElement(LayoutElement* element) {
@@ -203,8 +230,8 @@ void RectTransform::MarkParentLayout() {
 
 void RectTransform::OnEnable() {
   if (auto* system = UiSystem::TryCurrent()) system->AddRect(this);
-  parentNode_ = GetNode().Parent();
-  dirty_ = false;
+  layoutParent_ = Ref<Node>(GetNode().Parent());
+  layoutParentRaw_ = GetNode().Parent();
   Invalidate();
   MarkParentLayout();
 }

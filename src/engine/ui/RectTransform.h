@@ -4,6 +4,7 @@
 // tweens of the position) keep working. A move of the node's position is taken into the anchored
 // position. The rectangle is worked out when read, and for everything left over in the layout step.
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/RectLayout.h"
 
@@ -12,10 +13,6 @@
 
 #include <array>
 #include <vector>
-
-namespace engine {
-class Node;
-}
 
 namespace engine::ui {
 
@@ -93,10 +90,13 @@ class RectTransform final : public Component {
 
   // Works out the rectangle now if anything it depends on changed, and places the node.
   void Resolve() const;
-  // The layout step checks every enabled rectangle for changes made around it: a new parent, or a
-  // position set on the node directly.
+  // The layout step checks every enabled rectangle for a new parent, which both layout groups must
+  // hear of. (A reordering of siblings is not seen: call MarkParentLayout after one.)
   void CheckExternalChanges();
   bool IsDirty() const { return dirty_; }
+  // Set on the layout controllers from a change up to its layout root; cleared when laid out.
+  bool NeedsLayout() const { return needsLayout_; }
+  void SetNeedsLayout(bool value) { needsLayout_ = value; }
   // Tells the parent's layout group that this child's sizes changed.
   void MarkParentLayout();
 
@@ -105,8 +105,9 @@ class RectTransform final : public Component {
   void OnDisable() override;
 
  private:
+  void OnDestroy() override;
   void Invalidate();
-  void InvalidateChildren() const;
+  void MarkChildrenDirty() const;
   void AdoptNodeMove() const;
 
   mutable RectLayout layout_;
@@ -115,7 +116,12 @@ class RectTransform final : public Component {
   mutable bool placed_ = false;
   mutable bool dirty_ = true;
   mutable bool resolving_ = false;
+  bool needsLayout_ = false;
   mutable const Node* parentNode_ = nullptr;
+  mutable Node* parentLookedUp_ = nullptr;
+  Ref<Node> layoutParent_;  // the parent its layout group knows of
+  const Node* layoutParentRaw_ = nullptr;
+  mutable RectTransform* parentRect_ = nullptr;
   Graphic* graphic_ = nullptr;
   CanvasGroup* group_ = nullptr;
   RectMask* mask_ = nullptr;

@@ -103,10 +103,13 @@ void UiSystem::MarkLayoutDirty(RectTransform& rect) {
   if (layingOut_) return;
   if (!Drives(rect.GetLayoutGroup()) && !Fits(rect.GetFitter())) return;
   RectTransform* root = &rect;
-  // A group's sizes feed the group around it, so the outermost group is laid out.
+  root->SetNeedsLayout(true);
+  // A group's sizes feed the group around it, so the outermost group is laid out; the groups on the
+  // way are measured again, the others keep their sizes.
   while (RectTransform* parent = root->ParentRect()) {
     if (!Drives(parent->GetLayoutGroup())) break;
     root = parent;
+    root->SetNeedsLayout(true);
   }
   Ref<RectTransform> ref(root);
   if (std::ranges::find(layoutRoots_, ref) == layoutRoots_.end()) layoutRoots_.push_back(ref);
@@ -141,9 +144,11 @@ void UiSystem::RunLayout() {
 
 void UiSystem::ForceLayout(RectTransform& rect) {
   RectTransform* root = &rect;
+  root->SetNeedsLayout(true);
   while (RectTransform* parent = root->ParentRect()) {
     if (!Drives(parent->GetLayoutGroup())) break;
     root = parent;
+    root->SetNeedsLayout(true);
   }
   LayOut(*root);
   ResolveQueued();
@@ -153,12 +158,15 @@ void UiSystem::LayOut(RectTransform& root) {
   ++stats_.layoutRoots;
   layingOut_ = true;
   try {
+    root.SetNeedsLayout(true);
     for (int axis = 0; axis < 2; ++axis) {
       MeasureTree(root, axis);
-      ArrangeTree(root, axis);
+      ArrangeTree(root, axis, true);
     }
+    ClearNeedsLayout(root);
   } catch (...) {
     layingOut_ = false;
+    ClearNeedsLayout(root);
     throw;
   }
   layingOut_ = false;
@@ -166,7 +174,7 @@ void UiSystem::LayOut(RectTransform& root) {
 
 void UiSystem::MeasureTree(RectTransform& rect, int axis) {
   LayoutGroup* group = rect.GetLayoutGroup();
-  if (!Drives(group)) return;
+  if (!Drives(group) || !rect.NeedsLayout()) return;  // unchanged: its last sizes hold
   for (const auto& child : rect.GetNode().Children()) {
     if (!child->ActiveInHierarchy()) continue;
     if (auto* r = child->GetComponent<RectTransform>()) MeasureTree(*r, axis);
@@ -174,16 +182,29 @@ void UiSystem::MeasureTree(RectTransform& rect, int axis) {
   group->Measure(static_cast<Axis>(axis));
 }
 
-void UiSystem::ArrangeTree(RectTransform& rect, int axis) {
+// A controller is arranged when something in it changed or its size did (`force`).
+void UiSystem::ArrangeTree(RectTransform& rect, int axis, bool force) {
+  if (!force && !rect.NeedsLayout()) return;
+  rect.SetNeedsLayout(true);  // its other axis is measured again too
   if (ContentSizeFitter* fitter = rect.GetFitter(); Fits(fitter)) fitter->Fit(static_cast<Axis>(axis));
   LayoutGroup* group = rect.GetLayoutGroup();
   if (!Drives(group)) return;
-  group->Arrange(static_cast<Axis>(axis));
-  ++stats_.groupsArranged;
+  std::vector<std::pair<RectTransform*, float>> before;
   for (const auto& child : rect.GetNode().Children()) {
     if (!child->ActiveInHierarchy()) continue;
     auto* r = child->GetComponent<RectTransform>();
-    if (r != nullptr && (Drives(r->GetLayoutGroup()) || Fits(r->GetFitter()))) ArrangeTree(*r, axis);
+    if (r != nullptr && (Drives(r->GetLayoutGroup()) || Fits(r->GetFitter()))) before.emplace_back(r, r->Size()[axis]);
+  }
+  group->Arrange(static_cast<Axis>(axis));
+  ++stats_.groupsArranged;
+  for (auto [child, size] : before) ArrangeTree(*child, axis, child->Size()[axis] != size);
+}
+
+void UiSystem::ClearNeedsLayout(RectTransform& rect) {
+  if (!rect.NeedsLayout()) return;
+  rect.SetNeedsLayout(false);
+  for (const auto& child : rect.GetNode().Children()) {
+    if (auto* r = child->GetComponent<RectTransform>()) ClearNeedsLayout(*r);
   }
 }
 

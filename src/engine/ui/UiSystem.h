@@ -88,7 +88,8 @@ class UiSystem {
   void ResolveQueued();
   void LayOut(RectTransform& root);
   void MeasureTree(RectTransform& rect, int axis);
-  void ArrangeTree(RectTransform& rect, int axis);
+  void ArrangeTree(RectTransform& rect, int axis, bool force);
+  void ClearNeedsLayout(RectTransform& rect);
   void RefreshCanvases();
 
   std::vector<Canvas*> canvases_;

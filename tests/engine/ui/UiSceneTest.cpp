@@ -140,15 +140,16 @@ TEST_F(UiTest, LayoutRunsOnlyForWhatChanged) {
   EXPECT_EQ(stats.groupsArranged, 0U);
   left[2]->SetPreferredHeight(400);
   Frame();
-  EXPECT_EQ(stats.layoutRoots, 1U);         // the left column, not the right one
-  EXPECT_EQ(stats.groupsArranged, 2U * 6);  // its group and its five rows, on both axes
+  EXPECT_EQ(stats.layoutRoots, 1U);  // the left column, not the right one
+  // Its group on both axes, and the one row whose height changed (its siblings only move).
+  EXPECT_EQ(stats.groupsArranged, 3U);
   EXPECT_FLOAT_EQ(left[2]->GetNode().GetComponent<RectTransform>()->Size().y, 400);
   Frame();
   EXPECT_EQ(stats.layoutRoots, 0U);
   right[0]->GetNode().SetActive(false);  // a child leaving relays its group out
   Frame();
   EXPECT_EQ(stats.layoutRoots, 1U);
-  EXPECT_EQ(stats.groupsArranged, 2U * 5);
+  EXPECT_EQ(stats.groupsArranged, 2U);
 }
 
 TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
