@@ -1,7 +1,6 @@
 #include "engine/render/CameraView.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -28,8 +27,7 @@ CameraView::CameraView(const CameraSettings& settings, const glm::mat4& cameraTo
   const glm::vec2 size = glm::vec2(screen);
   viewport_.position = glm::ivec2(glm::round(settings.viewportPosition * size));
   viewport_.size = glm::max(glm::ivec2(glm::round(settings.viewportSize * size)), glm::ivec2(1));
-  // GL looks along -z; this engine's cameras look along +z.
-  view_ = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(Unscaled(cameraToWorld));
+  view_ = glm::inverse(Unscaled(cameraToWorld));
   const float aspect = Aspect();
   if (settings.projection == Projection::Orthographic) {
     const float h = settings.orthographicSize;

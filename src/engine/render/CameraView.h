@@ -1,6 +1,7 @@
 #pragma once
-// Camera maths. A camera looks along its local +z with +y up and +x to the right of the screen, so that
-// a camera at z = -10 looks at a board lying at z = 0. Screen positions are pixels from the bottom left.
+// Camera maths. A camera looks along its local -z (a node's Forward) with +y up and +x to the right of
+// the screen, so that a camera at z = 10 looks at a board lying at z = 0. Screen positions are pixels
+// from the bottom left.
 #include "engine/device/Display.h"
 
 #include <glm/mat4x4.hpp>

@@ -18,20 +18,20 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3F) {
 
 TEST(CameraView, OrthographicAndPerspectiveMapWorldAndScreenBothWays) {
   // A camera ten units in front of the board, looking at it.
-  const glm::mat4 place = glm::translate(glm::mat4(1), glm::vec3(0, 0, -10));
+  const glm::mat4 place = glm::translate(glm::mat4(1), glm::vec3(0, 0, 10));
   const CameraView ortho({.orthographicSize = 2}, place, {100, 200});
   ExpectNear(ortho.WorldToScreen({0, 0, 0}), {50, 100, 10});
   ExpectNear(ortho.WorldToScreen({1, 2, 0}), {100, 200, 10});  // half the height is 2 units; x right
   ExpectNear(ortho.ScreenToWorld({75, 150, 10}), {0.5F, 1, 0});
   const Ray down = ortho.ScreenPointToRay({25, 100});
-  ExpectNear(down.direction, {0, 0, 1});
+  ExpectNear(down.direction, {0, 0, -1});
   EXPECT_NEAR(down.origin.x, -0.5F, 1e-4F);
 
   const CameraView perspective({.projection = Projection::Perspective, .fieldOfView = 90}, place, {100, 100});
   ExpectNear(perspective.WorldToScreen({0, 0, 0}), {50, 50, 10});
   ExpectNear(perspective.WorldToScreen({10, 10, 0}), {100, 100, 10});  // 45 degrees to the top right corner
   ExpectNear(perspective.ScreenToWorld({100, 100, 10}), {10, 10, 0});
-  ExpectNear(perspective.ViewportPointToRay({0.5F, 0.5F}).direction, {0, 0, 1});
+  ExpectNear(perspective.ViewportPointToRay({0.5F, 0.5F}).direction, {0, 0, -1});
 }
 
 TEST(Raycast, FindsTheNearestHitOnTheMaskedLayersWithinReach) {
