@@ -1,5 +1,6 @@
 #include "gameplay/camera/GameplayCameraAnimator.h"
 
+#include "core/Director.h"
 #include "gameplay/camera/GameplayCameraController.h"
 
 #include "engine/Engine.h"
@@ -16,20 +17,11 @@ void GameplayCameraAnimator::Awake() {
   camera_ = engine::Ref<GameplayCameraController>(camera);
   cameraMemory_ = camera->weak_from_this().lock();
   centring_.emplace(camera->Camera());
-}
-
-bool GameplayCameraAnimator::CameraAlive() const { return centring_ && static_cast<bool>(camera_); }
-
-void GameplayCameraAnimator::Listen(std::shared_ptr<Foundation::IEventBus> bus) {
-  StopListening();
-  bus_ = std::move(bus);
+  bus_ = Director::EventBus();
   if (bus_) EventBusExtension::SubscribeAssignable(*bus_, this, &GameplayCameraAnimator::OnSegmentOpened);
 }
 
-void GameplayCameraAnimator::StopListening() {
-  if (bus_) EventBusExtension::UnsubscribeAssignable(*bus_, this, &GameplayCameraAnimator::OnSegmentOpened);
-  bus_.reset();
-}
+bool GameplayCameraAnimator::CameraAlive() const { return centring_ && static_cast<bool>(camera_); }
 
 void GameplayCameraAnimator::OnSegmentOpened(const PuzzleSegmentOpenedEvent& event) {
   if (!CameraAlive()) return;
@@ -42,7 +34,8 @@ void GameplayCameraAnimator::Update() {
 }
 
 void GameplayCameraAnimator::OnDestroy() {
-  StopListening();
+  if (bus_) EventBusExtension::UnsubscribeAssignable(*bus_, this, &GameplayCameraAnimator::OnSegmentOpened);
+  bus_.reset();
   if (CameraAlive()) centring_->Stop();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Centres and zooms the board's camera on every segment that opens, blocking the camera (and through
-// the viewport the input) while it moves. Lives on the camera's node beside GameplayCameraController.
+// Centres and zooms the board's camera on every segment that opens (PuzzleSegmentOpenedEvent on the
+// director's bus), blocking the camera, and through the viewport the input, while it moves. Lives on
+// the camera's node beside GameplayCameraController.
 #include "gameplay/camera/CameraCentring.h"
 #include "gameplay/model/PuzzleEvents.h"
 
@@ -24,8 +25,6 @@ class GameplayCameraAnimator final : public engine::Component {
  public:
   using AnimationState = CameraCentring::AnimationState;
 
-  // Listens for opened segments on `bus` until destroyed.
-  void Listen(std::shared_ptr<Foundation::IEventBus> bus);
   void OnSegmentOpened(const PuzzleSegmentOpenedEvent& event);
 
   AnimationState State() const { return centring_ ? centring_->State() : AnimationState::None; }
@@ -40,7 +39,6 @@ class GameplayCameraAnimator final : public engine::Component {
 
  private:
   bool CameraAlive() const;
-  void StopListening();
 
   engine::Ref<GameplayCameraController> camera_;
   // The camera's memory, kept while the centring refers to its state.

@@ -1,12 +1,38 @@
 #include "gameplay/camera/GameplayCameraController.h"
 
+#include "core/Director.h"
+#include "gameplay/model/PuzzleEvents.h"
+
 #include "engine/Engine.h"
 #include "engine/device/Display.h"
 #include "engine/scene/Node.h"
+#include "foundation/events/IEventBus.h"
+#include "foundation/services/IServiceContainer.h"
+#include "foundation/services/ServiceDescriptor.h"
+
+#include <memory>
 
 namespace Quarnel::Pellion {
 
-void GameplayCameraController::Awake() { Place(); }
+void GameplayCameraController::Awake() {
+  camera_.OnZoomApplied().Connect(this, &GameplayCameraController::PublishZoomApplied);
+  if (const auto container = Director::Container()) {
+    auto self = std::static_pointer_cast<GameplayCameraController>(shared_from_this());
+    Foundation::ServiceContainerExtension::CreateServiceDescriptor(*container, std::move(self))
+        .BindTo<IGameplayCameraController>()
+        .BindTo<GameplayCameraController>()
+        .Add();
+  }
+  Place();
+}
+
+void GameplayCameraController::OnDestroy() {
+  if (const auto container = Director::Container()) container->RemoveService(this);
+}
+
+void GameplayCameraController::PublishZoomApplied(float delta) {
+  if (const auto bus = Director::EventBus()) bus->Publish(PuzzleZoomAppliedEvent{delta});
+}
 
 void GameplayCameraController::Update() { camera_.Update(engine::Engine::Current().GetTime().Delta()); }
 

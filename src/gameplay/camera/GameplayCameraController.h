@@ -1,5 +1,7 @@
 #pragma once
-// The camera component of the gameplay scene: keeps the board's camera state (GameplayCamera), steps
+// The camera component of the gameplay scene. While it lives it is registered in the director's
+// container under IGameplayCameraController and its own type, and a pinch that changes the zoom is
+// published on the director's bus as PuzzleZoomAppliedEvent. It keeps the board's camera state (GameplayCamera), steps
 // the button zoom each frame in scaled time, and places its node where the camera looks from late in the
 // frame. Drawing reads Settings() for the orthographic projection. Conversions between screen and level
 // points use the camera state directly, so they hold at once after any change.
@@ -46,12 +48,14 @@ class GameplayCameraController final : public engine::Component, public IGamepla
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
   // After every update of the frame has moved the camera, and before the cameras draw.
   void LateUpdate() override { Place(); }
 
  private:
   // Follows the screen's size and moves the node to the camera's position.
   void Place();
+  void PublishZoomApplied(float delta);
 
   GameplayCamera camera_;
 };

@@ -1,9 +1,12 @@
+#include "core/Director.h"
 #include "gameplay/camera/GameplayCameraAnimator.h"
 #include "gameplay/camera/GameplayCameraController.h"
 
 #include "engine/EngineFixture.h"
 #include "engine/scene/Node.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/events/EventBusExtension.h"
+#include "foundation/services/ServiceContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +19,24 @@ using namespace Quarnel::Pellion;
 class CameraComponents : public enginetest::EngineTest {
  protected:
   CameraComponents() {
+    Director::SetEventBus(bus);
+    Director::SetContainer(container);
     node = engine::Node::Create("Camera");
     node->SetLocalPosition({0, 0, -10});
     camera = node->AddComponent<GameplayCameraController>();
     animator = node->AddComponent<GameplayCameraAnimator>();
     camera->SetMaxZoom(4);
-    animator->Listen(bus);
   }
-  ~CameraComponents() override { EndRun(); }
+  ~CameraComponents() override {
+    EndRun();
+    Director::Reset();
+  }
 
   void OpenSegment(glm::vec3 center, glm::vec3 size) { bus->Publish(PuzzleSegmentOpenedEvent{0, {center, size}}); }
 
   std::shared_ptr<Quarnel::Foundation::EventBus> bus = std::make_shared<Quarnel::Foundation::EventBus>();
+  std::shared_ptr<Quarnel::Foundation::ServiceContainer> container =
+      std::make_shared<Quarnel::Foundation::ServiceContainer>();
   engine::Node* node = nullptr;
   GameplayCameraController* camera = nullptr;
   GameplayCameraAnimator* animator = nullptr;
@@ -66,6 +75,25 @@ TEST_F(CameraComponents, TheEngineCameraAgreesWithTheConversions) {
     EXPECT_NEAR(screen.x, expected.x, 0.01F);
     EXPECT_NEAR(screen.y, expected.y, 0.01F);
   }
+}
+
+struct ZoomEvents : engine::Object {
+  std::vector<float> deltas;
+  void OnZoom(const PuzzleZoomAppliedEvent& e) { deltas.push_back(e.delta); }
+};
+
+TEST_F(CameraComponents, ItIsFoundInTheContainerAndReportsPinchZoomsOnTheBus) {
+  EXPECT_EQ(container->GetService<IGameplayCameraController>().get(), camera);
+  EXPECT_EQ(container->GetService<GameplayCameraController>().get(), camera);
+  auto events = std::make_shared<ZoomEvents>();
+  Quarnel::Foundation::EventBusExtension::SubscribeExact(*bus, events.get(), &ZoomEvents::OnZoom);
+  camera->ZoomDelta(0.5F);
+  camera->ZoomDelta(-2);
+  camera->ZoomDelta(-1);  // at the limit: no change, nothing published
+  EXPECT_EQ(events->deltas, (std::vector<float>{0.5F, -0.5F}));
+  engine::Destroy(node);
+  Frame();
+  EXPECT_EQ(container->GetService<IGameplayCameraController>(), nullptr);
 }
 
 TEST_F(CameraComponents, TheButtonZoomRunsOnScaledFrameTime) {
