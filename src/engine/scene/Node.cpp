@@ -17,7 +17,7 @@ Node::~Node() = default;
 
 Node* Node::Create(std::string name, Node* parent) {
   auto& manager = SceneManager::Current();
-  if (parent != nullptr && (!parent->IsAlive() || parent->destroying_)) {
+  if (parent != nullptr && !parent->IsAlive()) {
     throw InvalidOperationError("Cannot create a node under a destroyed node");
   }
   auto node = std::make_shared<Node>(Key{}, std::move(name));
@@ -254,7 +254,7 @@ void Node::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Node::Attach(std::shared_ptr<Component> component) {
-  if (!IsAlive() || destroying_) throw InvalidOperationError("Cannot add a component to a destroyed node");
+  if (!IsAlive()) throw InvalidOperationError("Cannot add a component to a destroyed node");
   component->node_ = Shared();
   Component& added = *component;
   components_.push_back(std::move(component));

@@ -298,17 +298,48 @@ void SceneManager::DestroyNow(Node& node) {
 }
 
 void SceneManager::DestroyAll() {
-  for (const auto& scene : scenes_) scene->state_ = Scene::State::Unloading;
-  for (int round = 0; round < 16 && (!persistent_->roots_.empty() || !scenes_.empty()); ++round) {
+  // Callbacks on the way out may make new nodes (even new scenes): go round until nothing is left.
+  for (int round = 0; round < 16; ++round) {
+    bool any = !persistent_->roots_.empty() || !doomed_.empty();
+    for (const auto& scene : scenes_) {
+      scene->state_ = Scene::State::Unloading;
+      any = any || !scene->roots_.empty();
+    }
+    if (!any) break;
     for (const auto& root : std::vector(persistent_->roots_)) Destroy(root.get());
     RunDestruction();
   }
+  // What a callback kept making past that ends without further calls.
+  for (Scene* scene : Scenes()) {
+    for (const auto& root : std::vector(scene->roots_)) Abandon(*root);
+  }
+  for (const auto& root : std::vector(persistent_->roots_)) Abandon(*root);
   scenes_.clear();
   persistent_->roots_.clear();
+  doomed_.clear();
+  deferredWake_.clear();
   active_ = {};
   starts_.clear();
   updates_.clear();
   holes_ = 0;
+}
+
+void SceneManager::Abandon(Node& node) {
+  auto hold = node.Shared();
+  std::vector<Node*> subtree;
+  CollectSubtree(node, subtree);
+  for (Node* each : subtree) {
+    for (const auto& component : each->components_) {
+      RemoveUpdate(*component);
+      ObjectLifetime::End(*component);
+    }
+    if (each->IsAlive()) --nodeCount_;
+    ObjectLifetime::End(*each);
+    each->components_.clear();
+    each->children_.clear();
+    each->parent_ = nullptr;
+    each->scene_ = nullptr;
+  }
 }
 
 void SceneManager::AddUpdate(Component& component) {

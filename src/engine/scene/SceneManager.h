@@ -125,6 +125,7 @@ class SceneManager {
   void QueueDestroy(Doomed doomed);
   void DestroyNow(Node& node);
   void DestroyNow(Component& component);
+  void Abandon(Node& node);
   void EndComponent(Component& component);
   void AddUpdate(Component& component);
   void RemoveUpdate(Component& component);
