@@ -1,11 +1,17 @@
 #include "core/Director.h"
 
+#include "core/SoundsManager.h"
+#include "data/ContentManager.h"
 #include "data/ContentSettings.h"
 #include "data/StylesManager.h"
+#include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/async/Scheduler.h"
 #include "engine/device/FileSystem.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/host/AppHost.h"
+#include "foundation/remoteconfig/IRemoteConfig.h"
+#include "foundation/remoteconfig/RemoteConfigKeys.h"
 #include "foundation/services/ServiceContainer.h"
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
@@ -25,9 +31,11 @@ struct Root {
   DirectorState state = DirectorState::NonConfigured;
 };
 
+// One root per run of the engine; outside a run (plain unit tests), one for the process.
 Root& TheRoot() {
-  static Root root;
-  return root;
+  if (auto* run = engine::RunState::TryCurrent()) return run->Get<Root>();
+  static Root outside;
+  return outside;
 }
 
 }  // namespace
@@ -52,7 +60,16 @@ std::shared_ptr<InventoryManager> Director::Inventory() { return TheRoot().inven
 void Director::SetInventory(std::shared_ptr<InventoryManager> value) { TheRoot().inventory = std::move(value); }
 DirectorState Director::State() { return TheRoot().state; }
 void Director::SetState(DirectorState value) { TheRoot().state = value; }
-std::shared_ptr<engine::FileSystem> Director::DataFolder() { return TheRoot().dataFolder; }
+std::shared_ptr<engine::FileSystem> Director::DataFolder() {
+  if (!TheRoot().dataFolder) {
+    // The device outlives the run, so the root only borrows it.
+    auto* engine = engine::Engine::TryCurrent();
+    if (engine && engine->GetDevice().files) {
+      TheRoot().dataFolder = std::shared_ptr<engine::FileSystem>(std::shared_ptr<void>(), engine->GetDevice().files);
+    }
+  }
+  return TheRoot().dataFolder;
+}
 void Director::SetDataFolder(std::shared_ptr<engine::FileSystem> value) { TheRoot().dataFolder = std::move(value); }
 
 engine::Task<> Director::WaitForState(DirectorState state, engine::CancellationToken token) {
@@ -69,6 +86,25 @@ engine::Task<> Director::ConfigureAsync(std::shared_ptr<const Pellion::GlobalSet
   SetInventory(co_await InventoryManager::LoadInventory(saver, loader, DataFolder()));
   SetStyles(std::make_shared<StylesManager>(Inventory()->General().Style()));
   SetState(DirectorState::Configured);
+}
+
+void Director::Initialize() {
+  const auto settings = GlobalSettings();
+  if (!settings) throw engine::InvalidOperationError("Director isn't configured!");
+  const bool host = Foundation::AppHost::State() != Foundation::AppHostState::NotConfigured;
+  const auto remote = host ? Foundation::AppHost::RemoteConfig() : nullptr;
+  const auto inventory = Inventory();
+  SetContent(
+      std::make_shared<ContentManager>(settings, remote.get(), inventory ? inventory->ProgressRecord() : nullptr));
+  auto* engine = engine::Engine::TryCurrent();
+  SetSounds(std::make_shared<SoundsManager>(engine ? engine->GetDevice().audio : nullptr, &settings->Sounds()));
+  // Everything above is built before any remote value is read.
+  std::string style;
+  if (remote && inventory && remote->TryGetValue(Foundation::RemoteConfigKeys::Style, style)) {
+    inventory->General().SetStyle(style);
+  }
+  if (engine) engine->GetTime().SetTargetFrameRate(60);
+  SetState(DirectorState::Initialized);
 }
 
 std::shared_ptr<ISaver> Director::GetSaver() {

@@ -48,7 +48,8 @@ class Director {
   static DirectorState State();
   static void SetState(DirectorState value);
 
-  // The app's data folder, given by the app before start-up; the saves live there.
+  // The app's data folder, given by the app before start-up (by default the running engine's); the saves
+  // live there.
   static std::shared_ptr<engine::FileSystem> DataFolder();
   static void SetDataFolder(std::shared_ptr<engine::FileSystem> value);
 
@@ -58,6 +59,11 @@ class Director {
 
   // Loads the saves: bus and container, the inventory (migration first), the style manager.
   static engine::Task<> ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings);
+
+  // Builds the rest once the host's services are up: the content catalogue (reading the progression
+  // now), the sound manager, the remote "style", a target of 60 frames a second. Raises
+  // InvalidOperationError "Director isn't configured!" before ConfigureAsync has set the settings.
+  static void Initialize();
 
   // New ones over the data folder; raise InvalidOperationError without one.
   static std::shared_ptr<ISaver> GetSaver();

@@ -23,6 +23,13 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// A file's asset address: its path without the extension ("puzzles/L1.json" is "puzzles/L1").
+std::string AddressOf(const std::string& file) {
+  const auto point = file.rfind('.');
+  const auto slash = file.rfind('/');
+  return point == std::string::npos || (slash != std::string::npos && point < slash) ? file : file.substr(0, point);
+}
+
 }  // namespace
 
 bool LevelPreset::IsComplete() const {
@@ -30,13 +37,28 @@ bool LevelPreset::IsComplete() const {
   return inventory && inventory->Progress().IsLevelComplete(id);
 }
 
-engine::Task<std::shared_ptr<const PuzzlePreset>> LevelPreset::LoadPuzzle() const {
-  co_return std::make_shared<const PuzzlePreset>(LoadPuzzlePreset(puzzleReference));
+engine::AssetHandle<PuzzlePreset> LevelPreset::LoadPuzzle() const {
+  return engine::Assets::Current().LoadAsync<PuzzlePreset>(puzzleReference);
 }
 
-engine::Task<std::shared_ptr<const LevelModel>> LevelPreset::LoadModel() const {
-  if (!ContainsModel()) throw std::runtime_error(fmt::format("Level '{}' has no model", id));
-  co_return std::make_shared<const LevelModel>(LevelModel{*modelReference, ReadFile(*modelReference)});
+engine::AssetHandle<LevelModel> LevelPreset::LoadModel() const {
+  return engine::Assets::Current().LoadAsync<LevelModel>(modelReference.value_or(std::string()));
+}
+
+void RegisterLevelAssets(engine::Assets& assets, const std::vector<std::shared_ptr<const LevelPreset>>& presets) {
+  for (const auto& preset : presets) {
+    if (!preset) continue;
+    if (!preset->puzzleReference.empty() && !assets.Contains(preset->puzzleReference)) {
+      assets.Register<PuzzlePreset>(preset->puzzleReference, [file = preset->puzzleFile] {
+        return std::make_shared<PuzzlePreset>(LoadPuzzlePreset(file));
+      });
+    }
+    if (preset->ContainsModel() && !assets.Contains(*preset->modelReference)) {
+      assets.Register<LevelModel>(*preset->modelReference, [file = preset->modelFile] {
+        return std::make_shared<LevelModel>(LevelModel{file, ReadFile(file)});
+      });
+    }
+  }
 }
 
 std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::filesystem::path& contentFolder) {
@@ -50,9 +72,12 @@ std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::file
         preset->id = entry.at("id").get<std::string>();
         preset->displayedName = entry.value("displayedName", preset->id);
         preset->hintText = entry.value("hintText", "");
-        preset->puzzleReference = contentFolder / entry.value("puzzle", "puzzles/" + preset->id + ".json");
+        const auto puzzle = entry.value("puzzle", "puzzles/" + preset->id + ".json");
+        preset->puzzleReference = AddressOf(puzzle);
+        preset->puzzleFile = contentFolder / puzzle;
         if (const auto model = entry.find("model"); model != entry.end() && model->is_string()) {
-          preset->modelReference = contentFolder / model->get<std::string>();
+          preset->modelReference = AddressOf(model->get<std::string>());
+          preset->modelFile = contentFolder / model->get<std::string>();
         }
         preset->isRealistic = entry.value("isRealistic", false);
         const auto type = entry.value("type", std::string("Default"));
@@ -74,7 +99,9 @@ std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::file
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     const std::string id = file.stem().string();
-    presets.push_back(std::make_shared<LevelPreset>(id, id, file));
+    auto preset = std::make_shared<LevelPreset>(id, id, "puzzles/" + id);
+    preset->puzzleFile = file;
+    presets.push_back(std::move(preset));
   }
   return presets;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The content asset of one playable picture: its id and name, its puzzle data and an optional 3D model.
-// The references are files in the game's content folder; the puzzle data is `puzzles/<name>.json` in the
-// preset's field names.
+// The references are asset addresses ("puzzles/L1"); RegisterLevelAssets gives each a loader that reads
+// its file (`puzzles/<name>.json` in the content folder, in the preset's field names).
 #include "data/LevelConfig.h"
 #include "data/puzzle/PuzzlePreset.h"
-#include "engine/async/Task.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"  // Assets.h names Ref<Node> without it
 
 #include <filesystem>
 #include <memory>
@@ -23,28 +24,31 @@ struct LevelModel {
 class LevelPreset {
  public:
   LevelPreset() = default;
-  LevelPreset(std::string id, std::string displayedName, std::filesystem::path puzzleReference)
+  LevelPreset(std::string id, std::string displayedName, std::string puzzleReference)
       : displayedName(std::move(displayedName)), id(std::move(id)), puzzleReference(std::move(puzzleReference)) {}
 
   const std::string& Name() const { return displayedName; }
   const std::string& ID() const { return id; }
   const std::string& HintText() const { return hintText; }
-  const std::filesystem::path& PuzzleReference() const { return puzzleReference; }
+  const std::string& PuzzleReference() const { return puzzleReference; }
   bool IsRealistic() const { return isRealistic; }
   LevelType Type() const { return type; }
   bool ContainsModel() const { return modelReference.has_value() && !modelReference->empty(); }
   // Asks the game's progress record; false before it exists.
   bool IsComplete() const;
 
-  // Read and check the referenced files; the task fails with an error naming the file.
-  engine::Task<std::shared_ptr<const PuzzlePreset>> LoadPuzzle() const;
-  engine::Task<std::shared_ptr<const LevelModel>> LoadModel() const;
+  // Start loading through the run's asset catalogue; the caller releases the handle.
+  engine::AssetHandle<PuzzlePreset> LoadPuzzle() const;
+  engine::AssetHandle<LevelModel> LoadModel() const;
 
   std::string displayedName;
   std::string id;
   std::string hintText;
-  std::filesystem::path puzzleReference;
-  std::optional<std::filesystem::path> modelReference;
+  std::string puzzleReference;
+  std::optional<std::string> modelReference;
+  // Where the referenced files are; read by RegisterLevelAssets.
+  std::filesystem::path puzzleFile;
+  std::filesystem::path modelFile;
   bool isRealistic = false;
   LevelType type = LevelType::Default;
 };
@@ -54,5 +58,7 @@ class LevelPreset {
 // in order; otherwise one asset per `puzzles/<id>.json`, sorted by id, named by its id. Raises
 // std::runtime_error naming the file for a manifest that cannot be read.
 std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::filesystem::path& contentFolder);
+// Gives each preset's puzzle and model address a loader that reads and checks its file.
+void RegisterLevelAssets(engine::Assets& assets, const std::vector<std::shared_ptr<const LevelPreset>>& presets);
 
 }  // namespace Quarnel::Pellion
