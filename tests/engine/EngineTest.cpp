@@ -90,6 +90,23 @@ TEST_F(FrameLoop, ScaledTimeStopsAtScaleZeroWhileDelaysKeepRealTime) {
   EXPECT_EQ(time.TargetFrameRate(), 30);
 }
 
+class Quitter : public engine::Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    if (++updates == 3) engine::Engine::Current().Quit();
+  }
+};
+
+TEST_F(FrameLoop, RunStepsUntilQuit) {
+  auto* quitter = Node::Create("Q")->AddComponent<Quitter>();
+  GetEngine().Run();
+  EXPECT_EQ(quitter->updates, 3);
+  EXPECT_TRUE(GetEngine().QuitRequested());
+}
+
 TEST_F(FrameLoop, PauseAndResumeAreAnnouncedOnce) {
   std::vector<bool> seen;
   GetEngine().ApplicationPaused.Add([&seen](bool paused) { seen.push_back(paused); });
