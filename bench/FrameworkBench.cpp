@@ -49,15 +49,17 @@ class RemoteLookup {
  public:
   RemoteLookup() {
     AppHostSettings::Provide(std::make_shared<AppHostSettings>());  // logging mask 0
-    MovasiSDK::MovasiSdk::Install(std::make_shared<MovasiSDK::OfflineMovasiSdk>(MovasiSDK::MovasiGameConfig{}, nullptr));
+    MovasiSDK::MovasiSdk::Install(
+        std::make_shared<MovasiSDK::OfflineMovasiSdk>(MovasiSDK::MovasiGameConfig{}, nullptr));
     AppHost::Configure();
     auto& container = *AppHost::ServiceContainer();
-    auto web = std::make_shared<WebRemoteConfig::WebRemoteConfigService>("http://127.0.0.1/", WebRemoteConfig::WebRemoteConfigSettings{},
-                                                                        nullptr, nullptr);
+    auto web = std::make_shared<WebRemoteConfig::WebRemoteConfigService>(
+        "http://127.0.0.1/", WebRemoteConfig::WebRemoteConfigSettings{}, nullptr, nullptr);
     web->Load();
     web->MergeData({{"style", "dark"}});
     ServiceContainerExtension::CreateServiceDescriptor(container, web).BindTo<IRemoteConfigService>().Add();
-    ServiceContainerExtension::CreateServiceDescriptor(container, std::make_shared<MovasiSDK::MovasiRemoteConfigService>(false))
+    ServiceContainerExtension::CreateServiceDescriptor(container,
+                                                       std::make_shared<MovasiSDK::MovasiRemoteConfigService>(false))
         .BindTo<IRemoteConfigService>()
         .Add();
   }
