@@ -56,7 +56,7 @@ void Graphic::SetLayoutDirty() {
 
 const UiMesh& Graphic::Mesh() {
   ui::Rect rect = rect_ != nullptr ? rect_->GetRect() : ui::Rect{};
-  if (meshDirty_ || rect != meshRect_) {
+  if (meshDirty_ || rect != meshRect_ || MeshOutdated()) {
     mesh_.Clear();
     meshRect_ = rect;
     PopulateMesh(mesh_, rect);

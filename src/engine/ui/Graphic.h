@@ -49,6 +49,9 @@ class Graphic : public Component {
 
  protected:
   virtual void PopulateMesh(UiMesh& mesh, const ui::Rect& rect) = 0;
+  // True when the triangles no longer hold for reasons the graphic checks itself (a text's glyph atlas
+  // started again, say).
+  virtual bool MeshOutdated() const { return false; }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

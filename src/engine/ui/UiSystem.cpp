@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/RunStatic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutComponents.h"
 #include "engine/ui/RectTransform.h"
 
@@ -75,6 +76,8 @@ float UiSystem::Dpi() const {
   const Display* display = DeviceDisplay();
   return display != nullptr ? display->Dpi() : 0;
 }
+
+float UiSystem::PixelsPerUnit() const { return ScaleByHeight(glm::vec2(ScreenSize())).pixelsPerUnit; }
 
 void UiSystem::SetScreen(glm::ivec2 size, float dpi) {
   screen_ = size;

@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class FontLibrary;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -49,6 +53,12 @@ class UiSystem {
   glm::ivec2 ScreenSize() const;
   float Dpi() const;
   void SetScreen(glm::ivec2 size, float dpi);
+
+  // The faces that labels use; null until set (labels then draw nothing). Not owned.
+  FontLibrary* Fonts() const { return fonts_; }
+  void SetFonts(FontLibrary* fonts) { fonts_ = fonts; }
+  // Screen pixels per canvas unit, which text is rendered at.
+  float PixelsPerUnit() const;
 
   // Where the pointer input of a frame comes from; by default the device's input, polled once a frame.
   void SetInputSource(std::function<InputFrame()> source) { inputSource_ = std::move(source); }
@@ -101,6 +111,7 @@ class UiSystem {
   std::function<InputFrame()> inputSource_;
   std::optional<glm::ivec2> screen_;
   float dpi_ = 0;
+  FontLibrary* fonts_ = nullptr;
   bool layingOut_ = false;
   UiStats stats_;
   std::vector<std::uint64_t> steps_;
