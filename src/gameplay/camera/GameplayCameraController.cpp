@@ -51,10 +51,12 @@ void GameplayCameraController::Place() {
   auto& node = GetNode();
   const glm::vec2 position = camera_.Position();
   node.SetLocalPosition({position, node.LocalPosition().z});
+  if (auto* view = node.GetComponent<engine::Camera>()) view->Settings() = Settings();
 }
 
 engine::CameraSettings GameplayCameraController::Settings() const {
   engine::CameraSettings settings;
+  if (const auto* view = GetNode().GetComponent<engine::Camera>()) settings = view->Settings();
   settings.projection = engine::Projection::Orthographic;
   settings.orthographicSize = camera_.OrthographicSize();
   return settings;

@@ -8,6 +8,7 @@
 #include "gameplay/camera/GameplayCamera.h"
 #include "gameplay/camera/IGameplayCameraController.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +18,8 @@ class GameplayCameraController final : public engine::Component, public IGamepla
  public:
   GameplayCamera& Camera() { return camera_; }
   const GameplayCamera& Camera() const { return camera_; }
-  // The engine camera's settings for the current zoom.
+  // The engine camera's settings for the current zoom: orthographic, half the screen's height in level
+  // units. Written late in every frame to the engine camera on the same node, when there is one.
   engine::CameraSettings Settings() const;
 
   engine::Signal<float>& OnZoomUpdated() override { return camera_.OnZoomUpdated(); }

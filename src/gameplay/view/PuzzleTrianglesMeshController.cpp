@@ -3,7 +3,10 @@
 #include "gameplay/view/PuzzleTriangleHandler.h"
 
 #include "engine/Errors.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,10 +16,15 @@ void PuzzleTrianglesMeshController::CreateMesh(std::span<const PuzzleMeshTriangl
                                                std::shared_ptr<engine::Texture> texture) {
   if (mesh_) throw engine::InvalidOperationError("The picture's mesh is already built");
   mesh_.emplace(triangles);
-  material_.shader = std::string(PuzzleTrianglesMesh::kShader);
-  material_.mainTexture = std::move(texture);
-  material_.parameters.Set(PuzzleTrianglesMesh::kGradientWidthProperty, PuzzleTriangleHandler::kGradientWidth);
-  material_.state.blend = engine::BlendMode::Alpha;
+  material_ = std::make_shared<engine::Material>();
+  material_->shader = std::string(PuzzleTrianglesMesh::kShader);
+  material_->mainTexture = std::move(texture);
+  material_->parameters.Set(PuzzleTrianglesMesh::kGradientWidthProperty, PuzzleTriangleHandler::kGradientWidth);
+  material_->state.blend = engine::BlendMode::Alpha;
+  auto* renderer = GetNode().GetComponent<engine::MeshRenderer>();
+  if (renderer == nullptr) renderer = GetNode().AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(mesh_->Mesh());
+  renderer->SetMaterial(material_);
 }
 
 PuzzleTrianglesMesh& PuzzleTrianglesMeshController::Mesh() {

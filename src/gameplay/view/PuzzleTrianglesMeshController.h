@@ -1,6 +1,7 @@
 #pragma once
 // The picture's mesh on the board's "PuzzleMesh" node: one mesh and one material for every triangle,
-// whatever their number, so the whole picture is one draw. Fill handlers write the texture-coordinate
+// whatever their number, drawn by one mesh renderer that it adds to the node, so the whole picture is
+// one draw. Fill handlers write the texture-coordinate
 // stream during the frame; it goes to the device once, late in the frame, when something changed.
 #include "gameplay/view/PuzzleTrianglesMesh.h"
 
@@ -23,14 +24,15 @@ class PuzzleTrianglesMeshController final : public engine::Component {
   bool HasMesh() const { return mesh_.has_value(); }
   // Throws InvalidOperationError before CreateMesh.
   PuzzleTrianglesMesh& Mesh();
-  const engine::Material& Material() const { return material_; }
+  // Shared with the renderer; null before CreateMesh.
+  const std::shared_ptr<engine::Material>& Material() const { return material_; }
 
  protected:
   void LateUpdate() override;
 
  private:
   std::optional<PuzzleTrianglesMesh> mesh_;
-  engine::Material material_;
+  std::shared_ptr<engine::Material> material_;
 };
 
 }  // namespace Quarnel::Pellion

@@ -3,6 +3,7 @@
 #include "gameplay/camera/GameplayCameraController.h"
 
 #include "engine/EngineFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/events/EventBusExtension.h"
@@ -22,7 +23,8 @@ class CameraComponents : public enginetest::EngineTest {
     Director::SetEventBus(bus);
     Director::SetContainer(container);
     node = engine::Node::Create("Camera");
-    node->SetLocalPosition({0, 0, -10});
+    node->SetLocalPosition({0, 0, 10});  // looking down -z at the board
+    view = node->AddComponent<engine::Camera>();
     camera = node->AddComponent<GameplayCameraController>();
     animator = node->AddComponent<GameplayCameraAnimator>();
     camera->SetMaxZoom(4);
@@ -38,6 +40,7 @@ class CameraComponents : public enginetest::EngineTest {
   std::shared_ptr<Quarnel::Foundation::ServiceContainer> container =
       std::make_shared<Quarnel::Foundation::ServiceContainer>();
   engine::Node* node = nullptr;
+  engine::Camera* view = nullptr;
   GameplayCameraController* camera = nullptr;
   GameplayCameraAnimator* animator = nullptr;
 };
@@ -58,19 +61,20 @@ TEST_F(CameraComponents, AnOpenedSegmentIsCentredWhileTheCameraIsBlocked) {
   EXPECT_TRUE(waitUnblock.IsSucceeded());
   EXPECT_TRUE(waitCentring.IsSucceeded());
   // The node sits where the camera looks from, its depth kept.
-  EXPECT_EQ(node->LocalPosition(), glm::vec3(camera->Camera().Position(), -10));
+  EXPECT_EQ(node->LocalPosition(), glm::vec3(camera->Camera().Position(), 10));
 }
 
-// Whoever draws builds the engine's camera from the node and Settings(); it shows each level point at
-// the pixel the controller's own conversions give.
+// The engine camera on the node, driven late in the frame, shows each level point at the pixel the
+// controller's own conversions give.
 TEST_F(CameraComponents, TheEngineCameraAgreesWithTheConversions) {
   camera->SetScreenSpaceBounds({{0, 200, 0}, {1080, 1900, 0}});
   camera->SetZoom(2.5F);
   camera->SetPositionOffset({0.3F, -0.2F});
   Frame();
-  const engine::CameraView view(camera->Settings(), node->WorldMatrix(), {1080, 2160});
+  EXPECT_EQ(view->Settings().orthographicSize, camera->OrthographicSize());
+  const engine::CameraView engineView(view->Settings(), node->WorldMatrix(), {1080, 2160});
   for (const glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.7F, -0.6F), glm::vec2(-1, 1)}) {
-    const glm::vec3 screen = view.WorldToScreen({p, 0});
+    const glm::vec3 screen = engineView.WorldToScreen({p, 0});
     const glm::vec2 expected = camera->WorldToScreenPoint(p);
     EXPECT_NEAR(screen.x, expected.x, 0.01F);
     EXPECT_NEAR(screen.y, expected.y, 0.01F);

@@ -3,6 +3,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/Errors.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,12 @@ TEST_F(MeshController, FillsOfAFrameGoToTheDeviceOnceLateInTheFrame) {
   const std::vector<PuzzleMeshTriangle> triangles(3, PuzzleMeshTriangle{{a, b, c}, {1, 1, 1, 1}});
   controller->CreateMesh(triangles, nullptr);
   EXPECT_THROW(controller->CreateMesh(triangles, nullptr), engine::InvalidOperationError);
-  EXPECT_EQ(controller->Material().shader, "Quarnel/Pellion/Puzzle/FillTriangle");
-  EXPECT_EQ(controller->Material().parameters.FloatOr("_GradientWidth", 0), 0.5F);
+  EXPECT_EQ(controller->Material()->shader, "Quarnel/Pellion/Puzzle/FillTriangle");
+  EXPECT_EQ(controller->Material()->parameters.FloatOr("_GradientWidth", 0), 0.5F);
+  const auto* renderer = controller->GetNode().GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->GetMesh(), controller->Mesh().Mesh());
+  EXPECT_EQ(renderer->GetMaterial(), controller->Material());
 
   PuzzleTriangleFills fills(controller->Mesh());
   for (int id = 0; id < 3; ++id) fills.AddTriangle(id, a, b, c);
