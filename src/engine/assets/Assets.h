@@ -10,6 +10,7 @@
 // - An unknown address, an asset of another type or a loader that throws gives a Failed handle and
 //   an error in the log naming the address.
 #include "engine/async/AsyncOperation.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 
 #include <cstddef>
@@ -20,8 +21,6 @@
 #include <typeindex>
 
 namespace engine {
-
-class Node;
 
 namespace detail {
 struct AssetState {
