@@ -7,14 +7,17 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/async/Scheduler.h"
+#include "engine/device/Display.h"
 #include "engine/device/FileSystem.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
 #include "foundation/services/ServiceContainer.h"
+#include "modules/notifications/NotificationsManager.h"
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
+#include "utils/helpers/Helpers.h"
 
 namespace Quarnel::Pellion {
 namespace {
@@ -27,6 +30,8 @@ struct Root {
   std::shared_ptr<SoundsManager> sounds;
   std::shared_ptr<StylesManager> styles;
   std::shared_ptr<InventoryManager> inventory;
+  std::shared_ptr<Modules::NotificationsManager> notifications;
+  std::shared_ptr<Foundation::Utils::DeviceInfo> deviceInfo;
   std::shared_ptr<engine::FileSystem> dataFolder;
   DirectorState state = DirectorState::NonConfigured;
 };
@@ -58,6 +63,14 @@ std::shared_ptr<StylesManager> Director::Styles() { return TheRoot().styles; }
 void Director::SetStyles(std::shared_ptr<StylesManager> value) { TheRoot().styles = std::move(value); }
 std::shared_ptr<InventoryManager> Director::Inventory() { return TheRoot().inventory; }
 void Director::SetInventory(std::shared_ptr<InventoryManager> value) { TheRoot().inventory = std::move(value); }
+std::shared_ptr<Modules::NotificationsManager> Director::Notifications() { return TheRoot().notifications; }
+void Director::SetNotifications(std::shared_ptr<Modules::NotificationsManager> value) {
+  TheRoot().notifications = std::move(value);
+}
+std::shared_ptr<Foundation::Utils::DeviceInfo> Director::DeviceInfo() { return TheRoot().deviceInfo; }
+void Director::SetDeviceInfo(std::shared_ptr<Foundation::Utils::DeviceInfo> value) {
+  TheRoot().deviceInfo = std::move(value);
+}
 DirectorState Director::State() { return TheRoot().state; }
 void Director::SetState(DirectorState value) { TheRoot().state = value; }
 std::shared_ptr<engine::FileSystem> Director::DataFolder() {
@@ -98,10 +111,19 @@ void Director::Initialize() {
       std::make_shared<ContentManager>(settings, remote.get(), inventory ? inventory->ProgressRecord() : nullptr));
   auto* engine = engine::Engine::TryCurrent();
   SetSounds(std::make_shared<SoundsManager>(engine ? engine->GetDevice().audio : nullptr, &settings->Sounds()));
+  const auto* display = engine ? engine->GetDevice().display : nullptr;
+  const glm::ivec2 size = display ? display->Size() : glm::ivec2(1080, 2160);
+  SetDeviceInfo(std::make_shared<Foundation::Utils::DeviceInfo>(size.x, size.y));
   // Everything above is built before any remote value is read.
   std::string style;
   if (remote && inventory && remote->TryGetValue(Foundation::RemoteConfigKeys::Style, style)) {
     inventory->General().SetStyle(style);
+  }
+  bool notifications = false;
+  if (remote) remote->TryGetValue(Foundation::RemoteConfigKeys::IsPushNotificationsEnabled, notifications);
+  const auto& device = engine ? engine->GetDevice() : engine::Device{};
+  if (notifications && device.notifications && device.clock) {
+    SetNotifications(std::make_shared<Modules::NotificationsManager>(*device.notifications, *device.clock));
   }
   if (engine) engine->GetTime().SetTargetFrameRate(60);
   SetState(DirectorState::Initialized);

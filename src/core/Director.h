@@ -14,6 +14,12 @@ namespace Quarnel::Foundation {
 class IEventBus;
 class IServiceContainer;
 }  // namespace Quarnel::Foundation
+namespace Quarnel::Foundation::Utils {
+class DeviceInfo;
+}
+namespace Quarnel::Modules {
+class NotificationsManager;
+}
 
 namespace Quarnel::Pellion {
 
@@ -45,6 +51,11 @@ class Director {
   static void SetStyles(std::shared_ptr<StylesManager> value);
   static std::shared_ptr<InventoryManager> Inventory();
   static void SetInventory(std::shared_ptr<InventoryManager> value);
+  // Made only when the remote switch is on; nothing reads it, it keeps the reminders' manager alive.
+  static std::shared_ptr<Modules::NotificationsManager> Notifications();
+  static void SetNotifications(std::shared_ptr<Modules::NotificationsManager> value);
+  static std::shared_ptr<Foundation::Utils::DeviceInfo> DeviceInfo();
+  static void SetDeviceInfo(std::shared_ptr<Foundation::Utils::DeviceInfo> value);
   static DirectorState State();
   static void SetState(DirectorState value);
 
@@ -61,7 +72,8 @@ class Director {
   static engine::Task<> ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings);
 
   // Builds the rest once the host's services are up: the content catalogue (reading the progression
-  // now), the sound manager, the remote "style", a target of 60 frames a second. Raises
+  // now), the sound manager, the device info; then reads the remote "style" and
+  // "is_push_notifications_enabled"; then sets a target of 60 frames a second. Raises
   // InvalidOperationError "Director isn't configured!" before ConfigureAsync has set the settings.
   static void Initialize();
 

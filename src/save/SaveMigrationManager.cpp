@@ -10,6 +10,7 @@
 #include "save/ScenesSaveData.h"
 #include "save/TutorialSaveData.h"
 #include "save/legacy/LegacyInventory.h"
+#include "utils/timing/DeltaTimeMarker.h"
 
 #include <fmt/format.h>
 
@@ -140,10 +141,13 @@ engine::Task<> SaveMigrationManager::MigrateAsync(std::shared_ptr<ISaver> saver)
       co_return;
     }
     try {
+      Foundation::Utils::DeltaTimeMarker reading("save_deserialization");
+      reading.Begin();
       auto normalized = V1::Normalize(V1::Decode(original));
       // A file the conversion could not read counts as unreadable too.
       FillRecords(ChangeJSONData(normalized), false);
       inventory = std::move(normalized);
+      reading.End();
     } catch (const std::exception& error) {
       engine::log::Error("The legacy save cannot be read and is moved aside: {}", error.what());
     }
@@ -157,7 +161,10 @@ engine::Task<> SaveMigrationManager::MigrateAsync(std::shared_ptr<ISaver> saver)
     } else {
       try {
         V1::ApplySteps(*inventory, kAppVersion);
+        Foundation::Utils::DeltaTimeMarker writing("save_serialization");
+        writing.Begin();
         engine::WriteFileAtomically(*files_, V1::kDataPath, V1::Encode(*inventory));
+        writing.End();
         Convert(*saver);
         files_->Remove(V1::kDataPath);
       } catch (const std::exception& error) {

@@ -4,6 +4,8 @@
 #include "engine/io/Gzip.h"
 #include "save/JsonFields.h"
 #include "save/SaveErrors.h"
+#include "save/SavePaths.h"
+#include "utils/timing/DeltaTimeMarker.h"
 
 #include <fmt/format.h>
 
@@ -41,13 +43,18 @@ void Write(engine::FileSystem& files, const std::string& path, const std::string
 
 void SaverJsonCompressed::Save(const ISaveable& saveData, SavePriority /*priority*/) {
   const std::string path = saveData.DataPath();
+  Foundation::Utils::DeltaTimeMarker marker("save_save_" + SavePaths::WithoutExtension(path));
+  marker.Begin();
   SaveFormat::Write(*files_, path, engine::GzipCompress(SaveFormat::Serialize(saveData)));
+  marker.End();
 }
 
 void SaverJsonCompressed::Remove(const std::string& path) { files_->Remove(path); }
 
 void LoaderJsonCompressed::Populate(ISaveable& saveData, const std::string& path) {
   if (!files_->Exists(path)) return;
+  Foundation::Utils::DeltaTimeMarker marker("save_populate_" + SavePaths::WithoutExtension(path));
+  marker.Begin();
   std::string text;
   try {
     text = engine::GzipDecompress(files_->Read(path));
@@ -55,6 +62,7 @@ void LoaderJsonCompressed::Populate(ISaveable& saveData, const std::string& path
     throw SaveFormatError(fmt::format("Cannot read '{}': {}", path, error.what()));
   }
   SaveFormat::Fill(saveData, text, path);
+  marker.End();
 }
 
 }  // namespace Quarnel::Pellion

@@ -53,6 +53,8 @@ TEST_F(InitializeTest, WithoutARemoteStyleTheSavedOneStaysAndNothingIsSaved) {
   EXPECT_NE(Director::Sounds(), nullptr);
   EXPECT_EQ(Director::Styles()->ActiveStyle(), "default");
   EXPECT_FALSE(disk->Exists("Saves/generalData"));
+  EXPECT_EQ(Director::Notifications(), nullptr);  // the switch is absent
+  EXPECT_NE(Director::DeviceInfo(), nullptr);
 }
 
 TEST_F(InitializeTest, ARemoteStyleIsAppliedAndSaved) {

@@ -4,6 +4,7 @@
 #include "save/ProgressSaveData.h"
 #include "save/PuzzleSaveData.h"
 #include "save/SaveErrors.h"
+#include "save/SavePaths.h"
 #include "save/SaverJson.h"
 #include "save/ScenesSaveData.h"
 #include "save/TutorialSaveData.h"
@@ -285,6 +286,17 @@ TEST(SaveRecords, AFailedWriteIsLoggedAndKeepsTheOldFileAndTheNewValue) {
   f.files->Arm(0, engine::FaultyFileSystem::Mode::Fail);
   general.SetIsMusicEnabled(false);
   EXPECT_NE(f.Text("Saves/generalData").find("\"_hintsCount\":9"), std::string::npos);
+}
+
+TEST(SavePaths, TimingMarkersAreNamedWithoutTheExtension) {
+  const struct {
+    const char* path;
+    const char* name;
+  } cases[] = {{"Saves/generalData", "generalData"},
+               {"Saves/Puzzles/L1.2", "L1"},
+               {"Saves/Puzzles/a.b.c", "a.b"},
+               {"Saves/Puzzles/.x", ".x"}};
+  for (const auto& c : cases) EXPECT_EQ(SavePaths::WithoutExtension(c.path), c.name) << c.path;
 }
 
 TEST(SaveRecords, UnsafeLevelIdsNeverReachTheFileSystem) {
