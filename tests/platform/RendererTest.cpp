@@ -96,3 +96,18 @@ TEST_F(RendererTest, LineShaderColoursAndDotsAlongU) {
 
 }  // namespace
 }  // namespace testing_render
+
+namespace platform {
+namespace {
+
+TEST(OffscreenRenderer, AMissingShaderFolderIsNamed) {
+  try {
+    OffscreenRenderer renderer("/nonexistent/shaders");
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/shaders"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -42,7 +42,11 @@ GLuint Compile(GLenum stage, const std::string& source, const std::filesystem::p
 
 }  // namespace
 
-ShaderLibrary::ShaderLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+ShaderLibrary::ShaderLibrary(std::filesystem::path root) : root_(std::move(root)) {
+  if (!std::filesystem::exists(root_ / "Engine/Default.vert")) {
+    throw std::runtime_error("Shader folder is missing or incomplete: " + root_.string());
+  }
+}
 
 ShaderLibrary::~ShaderLibrary() {
   for (auto& [name, program] : programs_) {

@@ -33,6 +33,7 @@ struct ShaderProgram {
 
 class ShaderLibrary {
  public:
+  // Throws std::runtime_error naming the folder when it holds no shaders.
   explicit ShaderLibrary(std::filesystem::path root);
   ~ShaderLibrary();
   ShaderLibrary(const ShaderLibrary&) = delete;

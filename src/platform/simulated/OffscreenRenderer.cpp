@@ -4,6 +4,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenTarget.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace platform {
@@ -22,11 +23,16 @@ OffscreenRenderer::~OffscreenRenderer() {
   context_.reset();
 }
 
-engine::Image OffscreenRenderer::Render(const engine::DrawList& list) {
+void OffscreenRenderer::DrawAndFinish(const engine::DrawList& list) {
   context_->MakeCurrent();
   if (!target_ || target_->Size() != list.size) target_ = std::make_unique<OffscreenTarget>(list.size);
   target_->Bind();
   drawCalls_ = renderer_->Draw(list, list.size, {{0, 0}, list.size});
+  glFinish();
+}
+
+engine::Image OffscreenRenderer::Render(const engine::DrawList& list) {
+  DrawAndFinish(list);
   return target_->Read();
 }
 

@@ -22,6 +22,8 @@ class OffscreenRenderer {
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   engine::Image Render(const engine::DrawList& list);
+  // Draws without reading back, and waits for the GPU to finish (for measuring).
+  void DrawAndFinish(const engine::DrawList& list);
   // The draw calls of the last Render.
   std::uint32_t DrawCalls() const { return drawCalls_; }
 
