@@ -7,6 +7,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <tuple>
@@ -41,6 +42,7 @@ void SceneRenderer::Install(Engine& engine) { engine.SetDrawListBuilder(&SceneRe
 void SceneRenderer::Build(DrawList& list) {
   list = {};
   list.size = ScreenSize();
+  std::vector<float> depths;
   for (Camera* camera : Camera::AllCameras()) {
     if (!camera->IsActiveAndEnabled()) continue;
     camera->BeforeDraw.Emit();
@@ -58,8 +60,11 @@ void SceneRenderer::Build(DrawList& list) {
     }
     SortBatches(pass.batches);
     list.passes.push_back(std::move(pass));
+    depths.push_back(camera->Depth());
     camera->AfterDraw.Emit();
   }
+  // Canvases go over the scene of every camera of their depth or less.
+  if (ui::UiSystem* system = ui::UiSystem::TryCurrent()) system->AppendPasses(list, depths);
 }
 
 }  // namespace engine

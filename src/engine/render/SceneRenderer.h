@@ -1,7 +1,7 @@
 #pragma once
 // The engine's "cameras by depth" step: every enabled camera, lowest depth first, makes one pass of
 // the batches of the renderers on its layers, sorted by order (opaque before the rest within an order,
-// otherwise as they were enabled).
+// otherwise as they were enabled). The UI's canvases are placed among the passes by their depth.
 #include "engine/render/DrawList.h"
 
 #include <glm/vec2.hpp>

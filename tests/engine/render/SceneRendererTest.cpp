@@ -10,6 +10,9 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/kit/Kit.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,17 @@ TEST_F(SceneRendererTest, CamerasDrawTheirLayersByDepthBetweenTheirNotifications
   diorama->SetEnabled(false);
   Frame();
   EXPECT_EQ(machine.last.passes.size(), 1U);
+
+  // A canvas between the two cameras' depths draws after the menu and before the diorama.
+  diorama->SetEnabled(true);
+  Node* canvas = Node::Create("Canvas");
+  canvas->AddComponent<ui::Canvas>()->SetDepth(0.5F);
+  ui::kit::Fill(*canvas, "Sky").GetNode().AddComponent<ui::Image>();
+  Frame();
+  ASSERT_EQ(machine.last.passes.size(), 3U);
+  EXPECT_EQ(machine.last.passes[0].batches.size(), 2U);
+  EXPECT_EQ(machine.last.passes[2].batches.size(), 1U);
+  EXPECT_FALSE(machine.last.passes[1].batches.empty()) << "the canvas";
 }
 
 TEST_F(SceneRendererTest, ATapOnTheViewportFindsTheColliderOnTheLayer) {
