@@ -11,6 +11,27 @@ namespace Quarnel::Pellion {
 
 class PuzzleSaveData;
 
+// The funnel of LogTutorialStepComplete: every call uses the id TechFunnel and one of these steps.
+struct FunnelSteps {
+  static constexpr const char* TechFunnel = "tech_funnel";
+  static constexpr const char* StartLoading = "start_loading";
+  static constexpr const char* AppLoaded = "app_loaded";
+  static constexpr const char* AnyLevel3Started = "any_level3_started";
+  static constexpr const char* AnyLevel4Started = "any_level4_started";
+  static constexpr const char* FirstSwipe = "first_swipe";
+  static constexpr const char* ThreeDotsConnected = "3_dots_connected";
+  static constexpr const char* RemainingConnections = "remaining_connections";
+  static constexpr const char* CorrectTriangles = "correct_triangles";
+  static constexpr const char* CrystalRightSide = "crystal_right_side";
+  static constexpr const char* CrystalLeftSide = "crystal_left_side";
+  static constexpr const char* Level2Completed = "level_2_completed";
+  static constexpr const char* AnyLevel3Completed = "any_level3_completed";
+  static constexpr const char* AnyLevel4Completed = "any_level4_completed";
+  static constexpr const char* NextLevelButton = "next_level_button";
+  static constexpr const char* Level2NextButton = "level_2_next_button";
+  static constexpr const char* SecondLevelTap = "2_level_tap";
+};
+
 class AnalyticsHelper {
  public:
   AnalyticsHelper() = delete;

@@ -1,6 +1,7 @@
 #pragma once
 // The content asset of one diorama: its scene, icon and the levels that restore its elements.
 #include "data/LevelPreset.h"
+#include "engine/scene/SceneManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,8 @@ class SceneDioramaDescriptor {
   const std::vector<std::shared_ptr<const LevelPreset>>& Sequence() const { return sequence; }
   std::int32_t RequiredLevel() const { return requiredLevel; }
   void SetRequiredLevel(std::int32_t value) { requiredLevel = value; }
+  // Starts the additive load of the diorama's scene, active once loaded.
+  engine::SceneLoad LoadScene() const { return engine::SceneManager::Current().LoadAsync(sceneRef); }
 
   std::string id;
   std::string sceneRef;  // the scene's name

@@ -1,0 +1,67 @@
+#include "core/Director.h"
+#include "data/StylesManager.h"
+#include "data/styles/StylesSelectors.h"
+#include "engine/scene/Node.h"
+
+#include "engine/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Quarnel::Pellion;
+
+const glm::vec4 kRed{1, 0, 0, 1};
+const glm::vec4 kBlue{0, 0, 1, 1};
+const glm::vec4 kGreen{0, 1, 0, 1};
+
+class StylesSelectorTest : public enginetest::EngineTest {
+ protected:
+  ~StylesSelectorTest() override {
+    Director::Reset();
+    EndRun();
+  }
+};
+
+TEST_F(StylesSelectorTest, FollowsTheActiveStyleWhileEnabled) {
+  Director::SetStyles(std::make_shared<StylesManager>("default"));
+  engine::Node* node = engine::Node::Create("Line");
+  node->SetActive(false);
+  auto* sprite = node->AddComponent<engine::SpriteRenderer>();
+  sprite->SetColor(kGreen);
+  auto* selector = node->AddComponent<StylesSpriteColorSelector>();
+  selector->styles = {{"dark", kRed}, {"default", kBlue}, {"dark", kGreen}};
+  node->SetActive(true);
+  EXPECT_EQ(sprite->Color(), kBlue);
+
+  auto& styles = *Director::Styles();
+  styles.ApplyStyle("dark");
+  EXPECT_EQ(sprite->Color(), kRed);  // the first of two rows named "dark"
+  styles.ApplyStyle("Dark");
+  EXPECT_EQ(sprite->Color(), kRed);  // no row of that exact name: unchanged
+
+  selector->SetEnabled(false);
+  styles.ApplyStyle("default");
+  EXPECT_EQ(sprite->Color(), kRed);
+  selector->SetEnabled(true);
+  EXPECT_EQ(sprite->Color(), kBlue);
+}
+
+TEST_F(StylesSelectorTest, ASelectorEnabledBeforeTheManagerAppliesNothing) {
+  engine::Node* node = engine::Node::Create("Early");
+  node->SetActive(false);
+  auto* sprite = node->AddComponent<engine::SpriteRenderer>();
+  sprite->SetColor(kGreen);
+  node->AddComponent<StylesSpriteColorSelector>()->styles = {{"default", kBlue}};
+  node->SetActive(true);
+  Director::SetStyles(std::make_shared<StylesManager>("dark"));
+  Director::Styles()->ApplyStyle("default");
+  EXPECT_EQ(sprite->Color(), kGreen);
+
+  engine::Node* bare = engine::Node::Create("NoTarget");  // no renderer: styles are ignored
+  bare->AddComponent<StylesSpriteColorSelector>()->Apply("default");
+}
+
+}  // namespace
