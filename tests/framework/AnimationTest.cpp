@@ -57,7 +57,7 @@ TEST_F(AnimationTest, TheControllerPlaysByIdRestartingFromNone) {
   auto* second = Animation("pulse");
   auto* other = Animation("wave");
   auto* controller = engine::Node::Create("views")->AddComponent<ScriptedAnimationsControllerBehaviour>();
-  controller->animations = {first, nullptr, second, other};
+  controller->_animations = {first, nullptr, second, other};
   other->Play();
   changes.clear();
 

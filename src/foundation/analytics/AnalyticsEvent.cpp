@@ -5,7 +5,7 @@ namespace {
 constexpr std::string_view kBreak = "\n\r";
 }
 
-std::string AnalyticsValueText(const AnalyticsValue& value) {
+std::string AnalyticsLoggingExtensions::ValueText(const AnalyticsValue& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
   if (value.is_null()) return {};
@@ -22,9 +22,9 @@ std::string AnalyticsValueText(const AnalyticsValue& value) {
   return value.dump();
 }
 
-std::string AnalyticsEventLogText(std::string_view prefix, const IAnalyticsEvent& event) {
+std::string AnalyticsLoggingExtensions::EventText(std::string_view prefix, const IAnalyticsEvent& event) {
   std::string text{prefix};
-  text += " sending event '" + event.Key() + "' with parameters:" + std::string{kBreak};
+  text += " sending event '" + event.Key() + "' with parameters:\n\r";
   for (const auto& [name, value] : event.Parameters()) {
     text += name + " - " + AnalyticsValueText(value) + std::string{kBreak};
   }

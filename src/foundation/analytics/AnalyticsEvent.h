@@ -47,11 +47,19 @@ class GenericAnalyticsEvent final : public IAnalyticsEvent {
   AnalyticsParameters parameters_;
 };
 
-// The text of a value as the logs and the SDK's text arguments write it: text unchanged, booleans as
-// True or False, objects as one "key - value" line each, lists as one line per item.
-std::string AnalyticsValueText(const AnalyticsValue& value);
+struct AnalyticsLoggingExtensions {
+  // The text of a value as the logs and the SDK's text arguments write it: text unchanged, booleans as
+  // True or False, objects as one "key - value" line each, lists as one line per item.
+  static std::string ValueText(const AnalyticsValue& value);
+  // The log line of an event: prefix, key, then one "name - value" line per parameter.
+  static std::string EventText(std::string_view prefix, const IAnalyticsEvent& event);
+};
 
-// The log line of an event: prefix, key, then one "name - value" line per parameter.
-std::string AnalyticsEventLogText(std::string_view prefix, const IAnalyticsEvent& event);
+inline std::string AnalyticsValueText(const AnalyticsValue& value) {
+  return AnalyticsLoggingExtensions::ValueText(value);
+}
+inline std::string AnalyticsEventLogText(std::string_view prefix, const IAnalyticsEvent& event) {
+  return AnalyticsLoggingExtensions::EventText(prefix, event);
+}
 
 }  // namespace Quarnel::Foundation

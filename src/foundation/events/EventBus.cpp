@@ -16,28 +16,28 @@ engine::Task<> Deliver(std::shared_ptr<IEventSubscriber> subscriber, const Event
 
 std::shared_ptr<const EventBus::List> EventBus::Snapshot() const {
   const std::scoped_lock lock{mutex_};
-  return subscribers_;
+  return subscribers;
 }
 
 void EventBus::Subscribe(std::shared_ptr<IEventSubscriber> subscriber) {
   const std::scoped_lock lock{mutex_};
   auto next = std::make_shared<List>();
-  next->reserve(subscribers_->size() + 1);
+  next->reserve(subscribers->size() + 1);
   // Subscriptions of destroyed listeners are dropped here, so that a forgotten unsubscribe costs nothing.
-  for (const auto& entry : *subscribers_) {
+  for (const auto& entry : *subscribers) {
     if (entry->IsAlive()) next->push_back(entry);
   }
   next->push_back(std::move(subscriber));
-  subscribers_ = std::move(next);
+  subscribers = std::move(next);
 }
 
 void EventBus::Unsubscribe(const IEventSubscriber& subscriber) {
   const std::scoped_lock lock{mutex_};
-  const auto found = std::ranges::find_if(*subscribers_, [&](const auto& entry) { return entry->Equals(subscriber); });
-  if (found == subscribers_->end()) return;
-  auto next = std::make_shared<List>(*subscribers_);
-  next->erase(next->begin() + (found - subscribers_->begin()));
-  subscribers_ = std::move(next);
+  const auto found = std::ranges::find_if(*subscribers, [&](const auto& entry) { return entry->Equals(subscriber); });
+  if (found == subscribers->end()) return;
+  auto next = std::make_shared<List>(*subscribers);
+  next->erase(next->begin() + (found - subscribers->begin()));
+  subscribers = std::move(next);
 }
 
 std::size_t EventBus::SubscriberCount() const { return Snapshot()->size(); }

@@ -28,7 +28,7 @@ class EventBus final : public IEventBus {
   std::shared_ptr<const List> Snapshot() const;
 
   mutable std::mutex mutex_;
-  std::shared_ptr<const List> subscribers_ = std::make_shared<const List>();
+  std::shared_ptr<const List> subscribers = std::make_shared<const List>();
 };
 
 }  // namespace Quarnel::Foundation

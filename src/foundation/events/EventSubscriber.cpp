@@ -17,7 +17,7 @@ void EventSubscriber::HandleEvent(const EventType& type, const void* event) {
     return;
   }
   if (handler_->TryHandleGeneric(type, event)) return;
-  throw engine::InvalidOperationError(fmt::format("Unsupported event handler for event of type '{}'", type.name()));
+  throw engine::InvalidOperationError(fmt::format("Unsupported event handler for event of type '{0}'", type.name()));
 }
 
 bool EventSubscriber::Equals(const IEventSubscriber& other) const {

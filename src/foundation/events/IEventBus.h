@@ -91,8 +91,8 @@ class IEventBus {
   virtual void Unsubscribe(const IEventSubscriber& subscriber) = 0;
 
   template <class TEvent>
-  void Publish(const TEvent& event) {
-    PublishEvent(EventTypeOf<TEvent>(), &event);
+  void Publish(const TEvent& eventData) {
+    PublishEvent(EventTypeOf<TEvent>(), &eventData);
   }
   // Delivers to each matching subscriber as a task of its own; completes when all have.
   template <class TEvent>

@@ -27,7 +27,7 @@ class CommonIdentification final : public IIdentification {
  public:
   bool IsAvailable() override {
     const bool available = AppHost::ServiceContainer()->GetService<IIdentificationService>() != nullptr;
-    HostLog(LoggingModules::Identification, "[Foundation.Identification] availability: {}",
+    HostLog(LoggingModules::Identification, "[Foundation.Identification] availability: {0}",
             available ? "True" : "False");
     return available;
   }

@@ -42,11 +42,11 @@ bool Convert(const MovasiGameConfig& config, const MovasiGameConfig::Field& fiel
 }  // namespace
 
 MovasiRemoteConfigService::MovasiRemoteConfigService(bool isCustom) {
-  if (isCustom) customGameConfig_ = std::make_unique<MovasiGameConfig>();
+  if (isCustom) customGameConfig = std::make_unique<MovasiGameConfig>();
 }
 
 const MovasiGameConfig& MovasiRemoteConfigService::GetGameConfig() const {
-  if (customGameConfig_) return *customGameConfig_;
+  if (customGameConfig) return *customGameConfig;
   const auto* sdk = MovasiSdk::Instance();
   if (sdk == nullptr) throw engine::InvalidOperationError("The publisher SDK is not installed");
   return sdk->GameConfig();

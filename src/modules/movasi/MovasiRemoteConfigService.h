@@ -13,12 +13,12 @@ class MovasiRemoteConfigService final : public Foundation::IRemoteConfigService 
 
   using Foundation::IRemoteConfigService::TryGetValue;
   bool TryGetValue(std::string_view key, const Foundation::RemoteValueOut& value) override;
-  bool IsCustom() const { return customGameConfig_ != nullptr; }
+  bool IsCustom() const { return customGameConfig != nullptr; }
   // The private object when custom, else the SDK's current one (read at every call).
   const MovasiGameConfig& GetGameConfig() const;
 
  private:
-  std::unique_ptr<MovasiGameConfig> customGameConfig_;
+  std::unique_ptr<MovasiGameConfig> customGameConfig;
 };
 
 }  // namespace Quarnel::Modules::MovasiSDK

@@ -17,7 +17,7 @@ void NotificationsManager::InitializeAndroid() {
   for (const int days : {1, 2, 5}) {
     engine::Notification reminder;
     reminder.title = "Glintora";
-    reminder.text = "New daily art is waiting for you! \u2B50";
+    reminder.text = "New daily art is waiting for you! ⭐";
     reminder.fireAt = today + std::chrono::days(days) + std::chrono::hours(10);
     SendNotification(std::move(reminder), ChannelId);
   }

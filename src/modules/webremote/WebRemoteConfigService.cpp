@@ -112,25 +112,25 @@ void WebRemoteConfigService::Initialize() {
 }
 
 void WebRemoteConfigService::Load() {
-  jsonData_ = nlohmann::json::object();
+  jsonData = nlohmann::json::object();
   if (files_ == nullptr) return;
   try {
     if (!files_->Exists(FilePath())) return;
     const auto decoded = engine::Base64Decode(files_->Read(FilePath()));
     if (!decoded) throw std::runtime_error("not Base64");
     if (auto parsed = ParseObject(engine::Utf16LeToUtf8(*decoded), "the cache " + FileName())) {
-      jsonData_ = std::move(*parsed);
+      jsonData = std::move(*parsed);
     }
   } catch (const std::exception& error) {
     engine::log::Error("[WebRemoteConfig] cannot read the cache {}: {}", FileName(), error.what());
-    jsonData_ = nlohmann::json::object();
+    jsonData = nlohmann::json::object();
   }
 }
 
 void WebRemoteConfigService::Save() {
   if (files_ == nullptr) return;
   try {
-    engine::WriteFileAtomically(*files_, FilePath(), engine::Base64Encode(engine::Utf8ToUtf16Le(jsonData_.dump())));
+    engine::WriteFileAtomically(*files_, FilePath(), engine::Base64Encode(engine::Utf8ToUtf16Le(jsonData.dump())));
   } catch (const std::exception& error) {
     // The values in memory still stand; the next save tries again.
     engine::log::Error("[WebRemoteConfig] cannot write the cache {}: {}", FileName(), error.what());
@@ -139,17 +139,17 @@ void WebRemoteConfigService::Save() {
 
 void WebRemoteConfigService::MergeData(const nlohmann::json& data) {
   HostLog(LoggingModules::RemoteConfig, "[WebRemoteConfig] remote config with name '{}' merging data", Name());
-  if (jsonData_.is_null()) {
-    jsonData_ = data;
+  if (jsonData.is_null()) {
+    jsonData = data;
     return;
   }
   const auto bus = Foundation::AppHost::EventBus();
   for (const auto& [key, value] : data.items()) {
-    if (jsonData_.contains(key)) {
+    if (jsonData.contains(key)) {
       const auto entry = TryGetDefaultEntry(key);
       if (entry && entry->updateType == WebRemoteEntryUpdateType::LockOnFirstCall) continue;
     }
-    jsonData_[key] = value;
+    jsonData[key] = value;
     bus->Publish(Foundation::RemoteConfigValueUpdatedEvent(shared_from_this(), key));
   }
 }
@@ -178,8 +178,8 @@ bool WebRemoteConfigService::Convert(const nlohmann::json& json, const RemoteVal
     return false;
   }
   if (RemoteLogging()) {
-    HostLog(LoggingModules::RemoteConfig, "[WebRemoteConfig] remote config with name '{}' retrived value '{}'", Name(),
-            json.dump());
+    HostLog(LoggingModules::RemoteConfig, "[WebRemoteConfig] remote config with name '{0}' retrived value '{1}'",
+            Name(), json.dump());
   }
   return true;
 }
@@ -188,7 +188,7 @@ bool WebRemoteConfigService::TryGetValue(std::string_view key, const RemoteValue
   HostLog(LoggingModules::RemoteConfig,
           "[WebRemoteConfig] remote config with name '{}' trying to get value for key '{}'", Name(), key);
   value.Reset();
-  if (const auto found = jsonData_.find(key); found != jsonData_.end() && Convert(*found, value)) return true;
+  if (const auto found = jsonData.find(key); found != jsonData.end() && Convert(*found, value)) return true;
 
   const auto& entries = settings_.defaultValues;
   const auto entry = std::ranges::find(entries, key, &WebRemoteEntry::key);
@@ -206,7 +206,7 @@ bool WebRemoteConfigService::TryGetValue(std::string_view key, const RemoteValue
     defaultValue = entry->value;
   }
   if (!Convert(defaultValue, value)) return false;
-  jsonData_[std::string(key)] = std::move(defaultValue);
+  jsonData[std::string(key)] = std::move(defaultValue);
   Save();
   return true;
 }

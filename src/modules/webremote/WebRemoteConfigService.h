@@ -54,7 +54,7 @@ class WebRemoteConfigService final : public Foundation::IRemoteConfigService,
   const std::string& Name() const { return settings_.name; }
   std::string FileName() const { return "wrc-" + Name(); }
   std::string FilePath() const { return FileName(); }
-  const nlohmann::json& JsonData() const { return jsonData_; }
+  const nlohmann::json& JsonData() const { return jsonData; }
   // The fetch that runs now, if any (for callers that want to wait for it).
   engine::Task<> Fetch();
 
@@ -70,7 +70,7 @@ class WebRemoteConfigService final : public Foundation::IRemoteConfigService,
   WebRemoteConfigSettings settings_;
   engine::HttpClient* http_;
   engine::FileSystem* files_;
-  nlohmann::json jsonData_;
+  nlohmann::json jsonData;
 };
 
 }  // namespace Quarnel::Modules::WebRemoteConfig

@@ -5,14 +5,14 @@
 namespace Quarnel::Foundation::Utils {
 
 void ScriptedAnimationBehaviour::SetState(ScriptedAnimationState state) {
-  if (state == state_) return;
-  state_ = state;
+  if (state == _state) return;
+  _state = state;
   onStateChanged_.Emit(state);
 }
 
 engine::Task<> ScriptedAnimationBehaviour::WaitState(ScriptedAnimationState state, engine::CancellationToken token) {
   if (State() == state) co_return;
-  auto linked = engine::CancellationTokenSource::CreateLinked({objectCTS_.Token(), token});
+  auto linked = engine::CancellationTokenSource::CreateLinked({_objectCTS.Token(), token});
   while (State() != state && !linked.IsCancellationRequested()) {
     try {
       co_await engine::NextFrame(linked.Token());
@@ -24,19 +24,19 @@ engine::Task<> ScriptedAnimationBehaviour::WaitState(ScriptedAnimationState stat
 }
 
 void ScriptedAnimationBehaviour::OnDestroy() {
-  objectCTS_.Cancel();
-  objectCTS_.Dispose();
+  _objectCTS.Cancel();
+  _objectCTS.Dispose();
 }
 
 const std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>>&
 ScriptedAnimationsControllerBehaviour::AnimationsLookup() {
   if (!lookupBuilt_) {
     lookupBuilt_ = true;
-    for (const auto& animation : animations) {
-      if (animation) lookup_[animation->ID()] = animation;
+    for (const auto& animation : _animations) {
+      if (animation) _animationsLookup[animation->ID()] = animation;
     }
   }
-  return lookup_;
+  return _animationsLookup;
 }
 
 IScriptedAnimation* ScriptedAnimationsControllerBehaviour::Play(const std::string& name) {
@@ -44,7 +44,7 @@ IScriptedAnimation* ScriptedAnimationsControllerBehaviour::Play(const std::strin
   const auto found = lookup.find(name);
   auto* animation = found != lookup.end() ? found->second.TryGet() : nullptr;
   if (animation == nullptr) return nullptr;
-  activeAnimations_[name] = found->second;
+  _activeAnimations[name] = found->second;
   animation->ResetState();
   animation->Play();
   return animation;
@@ -62,8 +62,8 @@ void ScriptedAnimationsControllerBehaviour::Pause() {
 }
 
 void ScriptedAnimationsControllerBehaviour::Pause(const std::string& name) {
-  const auto found = activeAnimations_.find(name);
-  if (found == activeAnimations_.end()) return;
+  const auto found = _activeAnimations.find(name);
+  if (found == _activeAnimations.end()) return;
   if (auto* alive = found->second.TryGet()) alive->Pause();
 }
 
@@ -75,8 +75,8 @@ void ScriptedAnimationsControllerBehaviour::Continue() {
 }
 
 void ScriptedAnimationsControllerBehaviour::Continue(const std::string& name) {
-  const auto found = activeAnimations_.find(name);
-  if (found == activeAnimations_.end()) return;
+  const auto found = _activeAnimations.find(name);
+  if (found == _activeAnimations.end()) return;
   auto* alive = found->second.TryGet();
   if (alive != nullptr && alive->State() == ScriptedAnimationState::Paused) alive->Play();
 }

@@ -34,15 +34,15 @@ class IScriptedAnimation {
 class ScriptedAnimationBehaviour : public engine::Component, public IScriptedAnimation {
  public:
   engine::Signal<ScriptedAnimationState>& OnStateChanged() override { return onStateChanged_; }
-  ScriptedAnimationState State() const override { return state_; }
+  ScriptedAnimationState State() const override { return _state; }
   virtual void SetState(ScriptedAnimationState state);
-  const std::string& ID() const override { return id_; }
-  void SetID(std::string id) { id_ = std::move(id); }
+  const std::string& ID() const override { return _id; }
+  void SetID(std::string id) { _id = std::move(id); }
   float Duration() const override { return 0; }
   void Play() override { SetState(ScriptedAnimationState::Playing); }
   // A completed animation stays complete.
   void Pause() override {
-    if (state_ != ScriptedAnimationState::Complete) SetState(ScriptedAnimationState::Paused);
+    if (_state != ScriptedAnimationState::Complete) SetState(ScriptedAnimationState::Paused);
   }
   void ResetState() override { SetState(ScriptedAnimationState::None); }
   void Complete() override { SetState(ScriptedAnimationState::Complete); }
@@ -53,9 +53,9 @@ class ScriptedAnimationBehaviour : public engine::Component, public IScriptedAni
 
  private:
   engine::Signal<ScriptedAnimationState> onStateChanged_;
-  std::string id_;
-  engine::CancellationTokenSource objectCTS_;
-  ScriptedAnimationState state_ = ScriptedAnimationState::None;
+  std::string _id;
+  engine::CancellationTokenSource _objectCTS;
+  ScriptedAnimationState _state = ScriptedAnimationState::None;
 };
 
 class IScriptedAnimationsController {
@@ -81,14 +81,14 @@ class ScriptedAnimationsControllerBehaviour : public engine::Component, public I
   void Pause() override;
   void Pause(const std::string& name) override;
 
-  std::vector<engine::Ref<ScriptedAnimationBehaviour>> animations;
+  std::vector<engine::Ref<ScriptedAnimationBehaviour>> _animations;
 
  private:
   const std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>>& AnimationsLookup();
 
-  std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>> lookup_;
+  std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>> _animationsLookup;
   bool lookupBuilt_ = false;
-  std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>> activeAnimations_;
+  std::map<std::string, engine::Ref<ScriptedAnimationBehaviour>> _activeAnimations;
 };
 
 }  // namespace Quarnel::Foundation::Utils

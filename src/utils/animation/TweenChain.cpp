@@ -11,18 +11,18 @@ void TweenChain::AddAndPlay(std::shared_ptr<engine::Tween> tween) {
   std::weak_ptr<State> weak = state_;
   sequence->OnComplete([weak] {
     const auto state = weak.lock();
-    if (!state || state->queue.empty()) return;
-    state->queue.pop_front();
-    if (!state->queue.empty()) state->queue.front()->Play();
+    if (!state || state->sequencesQueue.empty()) return;
+    state->sequencesQueue.pop_front();
+    if (!state->sequencesQueue.empty()) state->sequencesQueue.front()->Play();
   });
-  state_->queue.push_back(sequence);
-  if (state_->queue.size() == 1) sequence->Play();
+  state_->sequencesQueue.push_back(sequence);
+  if (state_->sequencesQueue.size() == 1) sequence->Play();
 }
 
 void TweenChain::Destroy() {
-  auto queue = std::move(state_->queue);
-  state_->queue.clear();
-  for (const auto& sequence : queue) sequence->Kill(false);
+  auto sequencesQueue = std::move(state_->sequencesQueue);
+  state_->sequencesQueue.clear();
+  for (const auto& sequence : sequencesQueue) sequence->Kill(false);
 }
 
 }  // namespace Quarnel::Foundation::Utils

@@ -16,13 +16,13 @@ class TweenChain {
 
   // Queues the tween in a sequence of its own; it starts when the ones before it have ended.
   void AddAndPlay(std::shared_ptr<engine::Tween> tween);
-  bool IsRunning() const { return !state_->queue.empty(); }
+  bool IsRunning() const { return !state_->sequencesQueue.empty(); }
   // Stops every queued sequence without completing it; no later one starts.
   void Destroy();
 
  private:
   struct State {
-    std::deque<std::shared_ptr<engine::Sequence>> queue;
+    std::deque<std::shared_ptr<engine::Sequence>> sequencesQueue;
   };
   // Shared with the completion callbacks, which may run after the chain is gone.
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -26,21 +26,21 @@ class TrackedCancellationTokenSource {
   TrackedCancellationTokenSource(AsyncTracker* tracker, std::string operationName,
                                  const std::vector<engine::CancellationToken>& tokens);
 
-  engine::CancellationToken Token() const { return tokenSource_.Token(); }
-  const std::string& OperationName() const { return operationName_; }
-  bool IsCancellationRequested() const { return tokenSource_.IsCancellationRequested(); }
+  engine::CancellationToken Token() const { return _tokenSource.Token(); }
+  const std::string& OperationName() const { return _operationName; }
+  bool IsCancellationRequested() const { return _tokenSource.IsCancellationRequested(); }
 
-  void Cancel() { tokenSource_.Cancel(); }
+  void Cancel() { _tokenSource.Cancel(); }
   // Cancels and disposes the source; it stays in its tracker.
-  void CancelAndDispose() { CancellationTokenSourceExtensions::CancelAndDispose(tokenSource_); }
+  void CancelAndDispose() { CancellationTokenSourceExtensions::CancelAndDispose(_tokenSource); }
   // Leaves the tracker and disposes the source without cancelling it.
   void Dispose();
 
  private:
   friend class AsyncTracker;
-  AsyncTracker* tracker_;
-  std::string operationName_;
-  engine::CancellationTokenSource tokenSource_;
+  AsyncTracker* _tracker;
+  std::string _operationName;
+  engine::CancellationTokenSource _tokenSource;
 };
 
 class AsyncTracker {
@@ -69,7 +69,7 @@ class AsyncTracker {
   friend class TrackedCancellationTokenSource;
   void Forget(TrackedCancellationTokenSource* source);
 
-  std::map<std::string, std::set<Source>> sources_;
+  std::map<std::string, std::set<Source>> _sources;
 };
 
 }  // namespace Quarnel::Foundation::Utils

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers: the screen's shape and density, unit conversions, string events of animations, the
 // Base64 text codec of the legacy save, and functions over lists, vectors and the scene.
+#include "engine/animation/Animator.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Signal.h"
@@ -15,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,11 +106,14 @@ struct GlobalRandom {
   }
 };
 
-struct ListExtensions {
-  template <class T>
-  static bool IsNullOrEmpty(const std::vector<T>* list) {
-    return list == nullptr || list->empty();
+struct CollectionExtensions {
+  template <class C>
+  static bool IsNullOrEmpty(const C* collection) {
+    return collection == nullptr || collection->empty();
   }
+};
+
+struct ListExtensions {
   template <class T>
   static T First(const std::vector<T>& list) {
     return list.empty() ? T{} : list.front();
@@ -165,22 +171,46 @@ struct DictionaryExtensions {
   }
 };
 
-struct VectorExtensions {
+struct Vector2Extensions {
   static glm::vec3 ToVector3(glm::vec2 v) { return {v.x, v.y, 0}; }
-  static glm::vec2 ToVector2(glm::vec3 v) { return {v.x, v.y}; }
   static glm::vec2 Abs(glm::vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
-  static glm::vec3 Abs(glm::vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
   static float Min(glm::vec2 v) { return std::min(v.x, v.y); }
   static float Max(glm::vec2 v) { return std::max(v.x, v.y); }
+};
+
+struct Vector3Extensions {
+  static glm::vec2 ToVector2(glm::vec3 v) { return {v.x, v.y}; }
+  static glm::vec3 Abs(glm::vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
   static float Min(glm::vec3 v) { return std::min({v.x, v.y, v.z}); }
   static float Max(glm::vec3 v) { return std::max({v.x, v.y, v.z}); }
 };
 
-struct SceneExtensions {
+struct GameObjectExtensions {
+  // The node's layer, and with `recursively` every descendant's, depth first.
+  static void SetLayer(engine::Node& node, int layer, bool recursively);
+  static void SetLayer(engine::Node& node, std::string_view layerName, bool recursively);
+};
+
+struct TransformExtensions {
   // The scene's name, then "/" and each name from the top ancestor down to the node's own.
   static std::string GetHierarchyPath(const engine::Node& node);
+};
+
+struct RectTransformExtensions {
   // The axis-aligned box (min, max) that holds the rectangle's four world corners.
   static std::pair<glm::vec3, glm::vec3> GetWorldBounds(const engine::ui::RectTransform& rect);
+  // The screen point of the rectangle's position; false (and zero) without a canvas above it.
+  static bool TryGetScreenPosition(const engine::ui::RectTransform& rect, glm::vec2& position);
+};
+
+struct AnimatorExtensions {
+  static void ResetAllTriggers(engine::Animator& animator);
+  static bool HasParameter(const engine::Animator& animator, const std::string& name, engine::ParameterKind kind);
+};
+
+struct CameraExtensions {
+  // The (width, height) seen at `distance`.
+  static glm::vec2 Size(const engine::CameraSettings& camera, float aspect, float distance);
 };
 
 }  // namespace Quarnel::Foundation::Utils

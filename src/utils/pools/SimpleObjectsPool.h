@@ -8,6 +8,8 @@
 #include "engine/scene/Template.h"
 #include "foundation/events/EventType.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <vector>
 
@@ -55,17 +57,17 @@ class IObjectsPool {
 template <class T>
 class SimpleObjectsPool final : public IObjectsPool<T> {
  public:
-  explicit SimpleObjectsPool(engine::Template original, int initialSize = 0) : original_(std::move(original)) {
-    if (!original_.IsValid()) {
+  explicit SimpleObjectsPool(engine::Template original, int initialSize = 0) : originalObject(std::move(original)) {
+    if (!originalObject.IsValid()) {
       throw engine::InvalidOperationError("Attemted to create SimpleObjectsPool with invalid original object");
     }
-    auto* root = engine::Node::Create("Pool (" + detail::DemangledName(typeid(T)) + ")");
-    engine::SceneManager::Current().DontDestroyOnLoad(root);
-    root_ = root;
+    auto* made = engine::Node::Create(fmt::format("Pool ({0})", detail::DemangledName(typeid(T))));
+    engine::SceneManager::Current().DontDestroyOnLoad(made);
+    root = made;
     for (int i = 0; i < initialSize; ++i) {
       if (T* made = Make()) {
         made->GetNode().SetActive(false);
-        available_.push_back(made);
+        availableObjects.push_back(made);
       }
     }
   }
@@ -75,9 +77,9 @@ class SimpleObjectsPool final : public IObjectsPool<T> {
 
   std::unique_ptr<PoolableObjectContainer<T>> GetObject() override {
     T* instance = nullptr;
-    while (instance == nullptr && !available_.empty()) {
-      instance = available_.back().TryGet();
-      available_.pop_back();
+    while (instance == nullptr && !availableObjects.empty()) {
+      instance = availableObjects.back().TryGet();
+      availableObjects.pop_back();
     }
     if (instance == nullptr) instance = Make();
     if (instance == nullptr) return nullptr;
@@ -87,34 +89,34 @@ class SimpleObjectsPool final : public IObjectsPool<T> {
 
   void ReturnObject(PoolableObjectContainer<T>& container) override {
     T* instance = container.Object();
-    engine::Node* root = root_.TryGet();
-    if (instance == nullptr || root == nullptr) return;
-    for (const auto& idle : available_) {
+    engine::Node* parent = root.TryGet();
+    if (instance == nullptr || parent == nullptr) return;
+    for (const auto& idle : availableObjects) {
       if (idle.TryGet() == instance) return;
     }
-    available_.push_back(instance);
-    instance->GetNode().SetParent(root, true);
+    availableObjects.push_back(instance);
+    instance->GetNode().SetParent(parent, true);
     instance->GetNode().SetActive(false);
   }
 
   // The number of idle instances.
-  std::size_t Count() const { return available_.size(); }
+  std::size_t Count() const { return availableObjects.size(); }
 
   void Dispose() {
-    for (const auto& idle : available_) {
+    for (const auto& idle : availableObjects) {
       if (T* instance = idle.TryGet()) engine::Destroy(&instance->GetNode());
     }
-    available_.clear();
-    engine::Destroy(root_);
-    root_ = nullptr;
+    availableObjects.clear();
+    engine::Destroy(root);
+    root = nullptr;
   }
 
  private:
-  T* Make() { return original_.Instantiate<T>(root_.TryGet()); }
+  T* Make() { return originalObject.Instantiate<T>(root.TryGet()); }
 
-  engine::Template original_;
-  engine::Ref<engine::Node> root_;
-  std::vector<engine::Ref<T>> available_;
+  engine::Template originalObject;
+  engine::Ref<engine::Node> root;
+  std::vector<engine::Ref<T>> availableObjects;
 };
 
 }  // namespace Quarnel::Foundation::Utils

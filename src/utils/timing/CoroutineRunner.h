@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace Quarnel::Foundation::Utils {
+namespace Ferrand::Helpers {
 
 // One step of a routine; false once it has ended.
 using Routine = std::function<bool()>;
@@ -30,4 +30,4 @@ class CoroutineRunner final : public engine::Component {
   std::vector<Entry> running_;
 };
 
-}  // namespace Quarnel::Foundation::Utils
+}  // namespace Ferrand::Helpers

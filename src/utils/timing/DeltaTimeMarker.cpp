@@ -11,21 +11,21 @@
 namespace Quarnel::Foundation::Utils {
 
 void DeltaTimeMarker::Begin() {
-  if (isActive_) {
+  if (_isActive) {
     engine::log::Warning("Delta time performance marker is already started!");
     return;
   }
-  isActive_ = true;
-  started_ = std::chrono::steady_clock::now();
+  _isActive = true;
+  _stopwatch = std::chrono::steady_clock::now();
 }
 
 void DeltaTimeMarker::End() {
-  if (!isActive_) {
+  if (!_isActive) {
     engine::log::Warning("Delta time performance marker is already finished!");
     return;
   }
-  const auto elapsed = std::chrono::steady_clock::now() - started_;
-  isActive_ = false;
+  const auto elapsed = std::chrono::steady_clock::now() - _stopwatch;
+  _isActive = false;
   Report(name_, std::chrono::duration<double, std::milli>(elapsed).count());
 }
 

@@ -26,8 +26,8 @@ class DeltaTimeMarker final : public IDeltaPerformanceMarker {
 
  private:
   std::string name_;
-  std::chrono::steady_clock::time_point started_{};
-  bool isActive_ = false;
+  std::chrono::steady_clock::time_point _stopwatch{};
+  bool _isActive = false;
 };
 
 }  // namespace Quarnel::Foundation::Utils

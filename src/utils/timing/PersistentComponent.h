@@ -12,7 +12,7 @@ namespace Quarnel::Foundation::Utils {
 template <class T>
 T& PersistentInstance(const char* nodeName) {
   struct Slot {
-    engine::Ref<T> instance;
+    engine::Ref<T> instance;  // the run's _updateManager, instance, ...
   };
   auto& slot = RunScoped<Slot>();
   if (T* alive = slot.instance.TryGet()) return *alive;

@@ -26,8 +26,8 @@ class Timer final : public engine::Component {
   // Steps the timer by `deltaSeconds` (the frame's update does this with the scaled delta).
   void Advance(float deltaSeconds);
 
-  float TimePassed() const { return timer_; }
-  float TimeLeft() const { return duration_ - timer_; }
+  float TimePassed() const { return timer; }
+  float TimeLeft() const { return duration_ - timer; }
   float Duration() const { return duration_; }
   void SetDuration(float seconds) { duration_ = seconds; }
   Span TimePassedSpan() const { return Span(TimePassed()); }
@@ -42,7 +42,7 @@ class Timer final : public engine::Component {
   void Update() override;
 
  private:
-  float timer_ = 0;
+  float timer = 0;
   float duration_ = 0;
   bool isActive_ = false;
   bool isCompleted_ = false;

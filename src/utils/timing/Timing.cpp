@@ -11,7 +11,13 @@ namespace Quarnel::Foundation::Utils {
 
 UpdateManager& UpdateManager::Instance() { return PersistentInstance<UpdateManager>("UpdateManager"); }
 
-CoroutineRunner& CoroutineRunner::Instance() { return PersistentInstance<CoroutineRunner>("CoroutineRunner"); }
+}  // namespace Quarnel::Foundation::Utils
+
+namespace Ferrand::Helpers {
+
+CoroutineRunner& CoroutineRunner::Instance() {
+  return Quarnel::Foundation::Utils::PersistentInstance<CoroutineRunner>("CoroutineRunner");
+}
 
 void CoroutineRunner::RunTask(Routine routine, std::function<void()> onComplete) {
   Instance().RunTaskInstance(std::move(routine), std::move(onComplete));
@@ -44,6 +50,10 @@ void CoroutineRunner::Update() {
   running_ = std::move(still);
 }
 
+}  // namespace Ferrand::Helpers
+
+namespace Quarnel::Foundation::Utils {
+
 Timer* Timer::CreateTimer(const std::string& name) {
   auto* node = engine::Node::Create(name);
   engine::SceneManager::Current().DontDestroyOnLoad(node);
@@ -51,13 +61,13 @@ Timer* Timer::CreateTimer(const std::string& name) {
 }
 
 void Timer::Begin() {
-  timer_ = 0;
+  timer = 0;
   isActive_ = true;
   isCompleted_ = false;
 }
 
 void Timer::Reset() {
-  timer_ = 0;
+  timer = 0;
   isCompleted_ = false;
 }
 
@@ -67,16 +77,16 @@ void Timer::Continue() {
 
 void Timer::Complete() {
   if (isCompleted_) return;
-  timer_ = duration_;
+  timer = duration_;
   isCompleted_ = true;
   OnComplete.Emit();
 }
 
 void Timer::Advance(float deltaSeconds) {
   if (!isActive_) return;
-  timer_ += deltaSeconds;
-  if (timer_ >= duration_ && !isCompleted_) {
-    timer_ = duration_;
+  timer += deltaSeconds;
+  if (timer >= duration_ && !isCompleted_) {
+    timer = duration_;
     isCompleted_ = true;
     OnComplete.Emit();
   }
