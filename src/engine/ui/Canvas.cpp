@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +53,14 @@ void Canvas::OnDisable() {
   if (auto* system = UiSystem::TryCurrent()) system->RemoveCanvas(this);
   items_.clear();
   batches_.clear();
+}
+
+Camera* Canvas::GetCamera() const { return camera_.TryGet(); }
+void Canvas::SetCamera(Camera* camera) { camera_ = Ref<Camera>(camera); }
+
+float Canvas::Depth() const {
+  if (Camera* camera = camera_.TryGet(); camera != nullptr) return camera->Depth();
+  return depth_;
 }
 
 CanvasScale Canvas::Scale() const {

@@ -17,6 +17,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
 
 class Graphic;
@@ -27,9 +31,12 @@ class Canvas : public Component {
   Canvas();
   ~Canvas() override;
 
-  // Canvases draw by depth (their camera's), then by sort order; the last drawn is on top.
-  float Depth() const { return depth_; }
+  // Canvases draw by depth (their camera's when they have one), then by sort order; the last drawn is
+  // on top. A canvas draws right after its camera's pass, over what that camera drew.
+  float Depth() const;
   void SetDepth(float depth) { depth_ = depth; }
+  Camera* GetCamera() const;
+  void SetCamera(Camera* camera);
   int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int order) { sortOrder_ = order; }
   glm::vec2 ReferenceResolution() const { return reference_; }
@@ -75,6 +82,7 @@ class Canvas : public Component {
 
   RectTransform* rect_ = nullptr;
   float depth_ = 0;
+  Ref<Camera> camera_;
   int sortOrder_ = 0;
   glm::vec2 reference_ = kReferenceResolution;
   glm::ivec2 screen_{0};

@@ -63,6 +63,7 @@ AxisSizes LayoutSizesOf(const RectTransform& rect, Axis axis) {
   Source sources[3];
   int count = 0;
   if (auto* e = rect.GetLayoutElement(); e != nullptr && e->IsActiveAndEnabled()) {
+    e->CalculateLayoutInput(axis);
     sources[count++] = {e->Sizes(axis), e->Priority()};
   }
   if (auto* g = rect.GetLayoutGroup(); Drives(g)) sources[count++] = {g->Measured(axis), 0};

@@ -11,20 +11,22 @@ namespace engine::ui {
 
 class RectTransform;
 
-// A child's own sizes; -1 leaves a value to the other components on the node.
+// A child's own sizes; -1 leaves a value to the other components on the node. A subclass may work its
+// values out when asked: CalculateLayoutInput runs just before a layout reads them along an axis.
 class LayoutElement : public Component {
  public:
+  virtual void CalculateLayoutInput(Axis /*axis*/) {}
   bool IgnoreLayout() const { return ignoreLayout_; }
   void SetIgnoreLayout(bool value);
   // Along each axis; any of min, preferred and flexible may be -1.
-  AxisSizes Sizes(Axis axis) const { return sizes_[static_cast<int>(axis)]; }
+  virtual AxisSizes Sizes(Axis axis) const { return sizes_[static_cast<int>(axis)]; }
   void SetSizes(Axis axis, AxisSizes sizes);
   void SetMinHeight(float value);
   void SetPreferredHeight(float value);
   void SetPreferredWidth(float value);
   void SetFlexibleWidth(float value);
   void SetFlexibleHeight(float value);
-  int Priority() const { return priority_; }
+  virtual int Priority() const { return priority_; }
   void SetPriority(int priority);
 
  protected:
@@ -32,10 +34,11 @@ class LayoutElement : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-
- private:
+  // Tells the layout around it that its values changed.
   void Changed();
   RectTransform* rect_ = nullptr;
+
+ private:
   AxisSizes sizes_[2] = {{-1, -1, -1}, {-1, -1, -1}};
   int priority_ = 1;
   bool ignoreLayout_ = false;

@@ -196,6 +196,7 @@ void RectTransform::CheckExternalChanges() {
   layoutParentRaw_ = parent;
   Invalidate();
   MarkParentLayout();
+  ParentChanged.Emit();
 }
 
 void RectTransform::SetLayoutElement(LayoutElement* element) {

@@ -63,6 +63,8 @@ class RectTransform final : public Component {
   RectTransform* ParentRect() const;
   // Raised when the size changes (not when only the place does).
   Signal<> DimensionsChanged;
+  // Raised in the layout step after the node was moved under another parent.
+  Signal<> ParentChanged;
 
   // What else lives on the node, as the UI sees it (kept by those components).
   Graphic* GetGraphic() const { return graphic_; }

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/device/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunStatic.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -104,8 +107,12 @@ void UiSystem::SizeChanged(RectTransform& rect) {
 
 void UiSystem::MarkLayoutDirty(RectTransform& rect) {
   if (layingOut_) return;
-  if (!Drives(rect.GetLayoutGroup()) && !Fits(rect.GetFitter())) return;
   RectTransform* root = &rect;
+  if (!Drives(rect.GetLayoutGroup()) && !Fits(rect.GetFitter())) {
+    // A plain rectangle: the group it sits in, if any, lays out again.
+    root = rect.ParentRect();
+    if (root == nullptr || !Drives(root->GetLayoutGroup())) return;
+  }
   root->SetNeedsLayout(true);
   // A group's sizes feed the group around it, so the outermost group is laid out; the groups on the
   // way are measured again, the others keep their sizes.
@@ -250,6 +257,17 @@ void UiSystem::AppendPasses(DrawList& list, const std::vector<float>& depths) co
   }
 }
 
+void UiSystem::InstallDrawing(Engine& engine) { engine.SetDrawListBuilder(&UiSystem::BuildDrawList); }
+
+void UiSystem::BuildDrawList(DrawList& list) {
+  SceneRenderer::Build(list);
+  std::vector<float> depths;
+  for (Camera* camera : Camera::AllCameras()) {
+    if (camera->IsActiveAndEnabled()) depths.push_back(camera->Depth());
+  }
+  if (UiSystem* system = TryCurrent()) system->AppendPasses(list, depths);
+}
+
 // Pointers.
 
 RectTransform* UiSystem::HitRect(glm::vec2 screen) {
@@ -280,6 +298,28 @@ bool UiSystem::WouldReceiveTap(const RectTransform& rect, glm::vec2 screen) {
     }
   }
   return false;
+}
+
+std::optional<Rect> UiSystem::ScreenRect(const RectTransform& rect) const {
+  Canvas* canvas = rect.GetNode().GetComponentInParent<Canvas>();
+  if (canvas == nullptr) return std::nullopt;
+  Rect local = rect.GetRect();
+  glm::vec2 lo{INFINITY};
+  glm::vec2 hi{-INFINITY};
+  for (glm::vec2 c :
+       {local.min, local.Max(), glm::vec2(local.min.x, local.Max().y), glm::vec2(local.Max().x, local.min.y)}) {
+    glm::vec2 p = canvas->LocalToScreen(rect, c);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return Rect::FromMinMax(lo, hi);
+}
+
+PixelRect UiSystem::SafeArea() const {
+  if (!screen_) {
+    if (const Display* display = DeviceDisplay()) return display->SafeArea();
+  }
+  return {{0, 0}, ScreenSize()};
 }
 
 bool UiSystem::PointerOnUi(int pointerId) const {

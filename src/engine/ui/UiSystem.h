@@ -6,6 +6,7 @@
 #include "engine/device/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Rect.h"
 
 #include <glm/vec2.hpp>
 
@@ -16,8 +17,9 @@
 #include <vector>
 
 namespace engine {
+class Engine;
 class FontLibrary;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -70,6 +72,10 @@ class UiSystem {
   // Lays out the subtree that `rect` belongs to now, whether or not it is marked.
   void ForceLayout(RectTransform& rect);
 
+  // Makes the engine draw its cameras' passes and, after each camera's pass, the canvases of that depth.
+  static void InstallDrawing(Engine& engine);
+  static void BuildDrawList(DrawList& list);
+
   // Canvases in drawing order, their passes, and the top-most hit under a screen point.
   std::vector<Canvas*> CanvasesInOrder() const;
   std::vector<UiPass> Passes() const;
@@ -79,6 +85,10 @@ class UiSystem {
   RectTransform* HitRect(glm::vec2 screen);
   // Whether a press at a screen point would reach a receiver that lives on `rect`'s node.
   bool WouldReceiveTap(const RectTransform& rect, glm::vec2 screen);
+  // The rectangle's bounds on the screen (pixels, y up); none outside a canvas.
+  std::optional<Rect> ScreenRect(const RectTransform& rect) const;
+  // The part of the screen that nothing covers (the whole screen when the screen was set by hand).
+  PixelRect SafeArea() const;
   // True while the pointer that went down on the UI is held (other input then leaves it alone).
   bool PointerOnUi(int pointerId) const;
 

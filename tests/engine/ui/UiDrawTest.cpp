@@ -108,3 +108,40 @@ TEST_F(UiTest, ImagesSliceAndFill) {
 
 }  // namespace
 }  // namespace uitest
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+
+namespace uitest {
+namespace {
+
+TEST_F(UiTest, CanvasesDrawAfterTheirCamerasAndTheTopOneTakesTheTap) {
+  Picture("Menu", Root(), {0, 0}, {500, 500});
+  auto* menuButton = Root().Find("Menu")->AddComponent<Button>();
+  int menuClicks = 0;
+  menuButton->OnClick.Add([&menuClicks] { ++menuClicks; });
+  // A screen above the menu, with a camera of its own at a screen stack's depth.
+  Node* screenCamera = Node::Create("ScreenCamera");
+  auto* camera = screenCamera->AddComponent<Camera>();
+  camera->SetDepth(50.1F);
+  camera->SetBackground(std::nullopt);
+  Node* screenRoot = Node::Create("Screen");
+  auto* screen = screenRoot->AddComponent<Canvas>();
+  screen->SetCamera(camera);
+  Picture("Dialog", *screenRoot, {0, 0}, {300, 300});
+  Node::Create("WorldCamera")->AddComponent<Camera>();  // depth 0
+  Frame();
+  DrawList list;
+  UiSystem::BuildDrawList(list);
+  ASSERT_EQ(list.passes.size(), 4U);  // world camera, menu canvas, screen camera, screen canvas
+  EXPECT_EQ(list.passes[1].batches, canvas->Batches());
+  EXPECT_FALSE(list.passes[2].clearColor.has_value());
+  EXPECT_EQ(list.passes[3].batches, screen->Batches());
+  Tap({0, 0});
+  EXPECT_EQ(menuClicks, 0);  // the dialog is on top
+  Tap({200, 200});           // beside the dialog, still on the menu
+  EXPECT_EQ(menuClicks, 1);
+}
+
+}  // namespace
+}  // namespace uitest

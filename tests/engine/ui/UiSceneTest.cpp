@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutComponents.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,71 @@ TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
   EXPECT_TRUE(toggles[1]->IsOn());
   Tap({300, 0});
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(UiTest, SlidersFollowThePointerAndShowTheirValue) {
+  Image& track = Picture("Volume", Root(), {0, 0}, {400, 60});
+  auto* slider = track.GetNode().AddComponent<Slider>();
+  RectTransform& fill = Box("Fill", track.GetNode(), {0, 0}, {0, 0});
+  slider->SetFillRect(&fill);
+  slider->SetRange(0, 10);
+  slider->SetWholeNumbers(true);
+  std::vector<float> values;
+  slider->OnValueChanged.Add([&values](float v) { values.push_back(v); });
+  Frame();
+  Touch(TouchPhase::Began, {-100, 0});  // a quarter along: 2.5, a whole 3
+  Touch(TouchPhase::Moved, {100, 0});   // three quarters: a drag, and the slider takes it
+  Touch(TouchPhase::Moved, {900, 0});   // past the end
+  Touch(TouchPhase::Ended, {900, 0});
+  EXPECT_EQ(values, (std::vector<float>{3, 8, 10}));
+  EXPECT_FLOAT_EQ(fill.Size().x, 400);
+  slider->SetDirection(Slider::Direction::RightToLeft);
+  slider->SetValueWithoutNotify(2.5F);  // 3 again; the fill now grows from the right
+  EXPECT_FLOAT_EQ(fill.GetRect().size.x, 400 * 0.3F);
+  EXPECT_FLOAT_EQ(fill.AnchorMin().x, 0.7F);
+  EXPECT_EQ(values.size(), 3U);
+}
+
+}  // namespace
+}  // namespace uitest
+
+#include "engine/device/Display.h"
+#include "engine/ui/SafeAreaFitter.h"
+
+namespace uitest {
+namespace {
+
+class NotchedDisplay : public Display {
+ public:
+  glm::ivec2 Size() const override { return {1000, 2000}; }
+  float Dpi() const override { return 0; }
+  PixelRect SafeArea() const override { return safe; }
+  bool Visible() const override { return true; }
+  PixelRect safe{{0, 100}, {1000, 1800}};
+};
+
+TEST(SafeAreaFitterTest, FollowsTheDevicesSafeArea) {
+  enginetest::FakeClock clock;
+  NotchedDisplay display;
+  Engine engine(Device{.clock = &clock, .display = &display});
+  Node* root = Node::Create("Canvas");
+  root->AddComponent<Canvas>();
+  RectTransform& safe = RectTransform::Of(*Node::Create("Safe", root));
+  safe.GetNode().AddComponent<SafeAreaFitter>();
+  clock.seconds += 0.1;
+  engine.Step();
+  // The canvas is 1080 x 2160 units over 2000 pixels of height: 100 pixels are 108 units.
+  EXPECT_FLOAT_EQ(safe.Size().y, 2160 * 0.9F);
+  display.safe = {{0, 0}, {1000, 2000}};  // the bar went away
+  clock.seconds += 0.1;
+  engine.Step();
+  EXPECT_FLOAT_EQ(safe.Size().y, 2160);
 }
 
 }  // namespace
