@@ -3,8 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/device/Display.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunStatic.h"
 #include "engine/ui/Canvas.h"
@@ -255,17 +253,6 @@ void UiSystem::AppendPasses(DrawList& list, const std::vector<float>& depths) co
     list.passes.insert(list.passes.begin() + at, std::move(ui.pass));
     placed.insert(placed.begin() + at, ui.depth);
   }
-}
-
-void UiSystem::InstallDrawing(Engine& engine) { engine.SetDrawListBuilder(&UiSystem::BuildDrawList); }
-
-void UiSystem::BuildDrawList(DrawList& list) {
-  SceneRenderer::Build(list);
-  std::vector<float> depths;
-  for (Camera* camera : Camera::AllCameras()) {
-    if (camera->IsActiveAndEnabled()) depths.push_back(camera->Depth());
-  }
-  if (UiSystem* system = TryCurrent()) system->AppendPasses(list, depths);
 }
 
 // Pointers.

@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace engine {
-class Engine;
 class FontLibrary;
 }  // namespace engine
 
@@ -72,14 +71,11 @@ class UiSystem {
   // Lays out the subtree that `rect` belongs to now, whether or not it is marked.
   void ForceLayout(RectTransform& rect);
 
-  // Makes the engine draw its cameras' passes and, after each camera's pass, the canvases of that depth.
-  static void InstallDrawing(Engine& engine);
-  static void BuildDrawList(DrawList& list);
-
   // Canvases in drawing order, their passes, and the top-most hit under a screen point.
   std::vector<Canvas*> CanvasesInOrder() const;
   std::vector<UiPass> Passes() const;
-  // Inserts the UI passes among the list's camera passes by depth (`depths` gives those passes' depths).
+  // Inserts the UI passes among the list's camera passes by depth (`depths` gives those passes' depths);
+  // the scene renderer calls it after the cameras' passes.
   void AppendPasses(DrawList& list, const std::vector<float>& depths) const;
   HitPath HitTest(glm::vec2 screen);
   RectTransform* HitRect(glm::vec2 screen);

@@ -110,6 +110,7 @@ TEST_F(UiTest, ImagesSliceAndFill) {
 }  // namespace uitest
 
 #include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 
 namespace uitest {
@@ -132,7 +133,7 @@ TEST_F(UiTest, CanvasesDrawAfterTheirCamerasAndTheTopOneTakesTheTap) {
   Node::Create("WorldCamera")->AddComponent<Camera>();  // depth 0
   Frame();
   DrawList list;
-  UiSystem::BuildDrawList(list);
+  SceneRenderer::Build(list);
   ASSERT_EQ(list.passes.size(), 4U);  // world camera, menu canvas, screen camera, screen canvas
   EXPECT_EQ(list.passes[1].batches, canvas->Batches());
   EXPECT_FALSE(list.passes[2].clearColor.has_value());
