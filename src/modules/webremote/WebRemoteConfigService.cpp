@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/device/FileSystem.h"
 #include "engine/device/HttpClient.h"
+#include "engine/device/HttpGet.h"
 #include "engine/io/AtomicWrite.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Utf16.h"
@@ -245,25 +246,13 @@ engine::Task<> WebRemoteConfigService::RunFetch(std::shared_ptr<WebRemoteConfigS
   request.url = self->url_;
   request.timeout = std::chrono::seconds(std::max(1, self->settings_.timeout));
   request.maxBodyBytes = kMaxAnswerBytes;
-  const auto id = http->Start(std::move(request));
-  std::optional<engine::HttpResponse> response;
-  for (;;) {
-    http->Pump();
-    response = http->Take(id);
-    if (response) break;
-    try {
-      co_await engine::NextFrame(token);
-    } catch (const engine::CancelledError&) {
-      http->Cancel(id);
-      throw;
-    }
-  }
-  if (!response->Ok()) {
+  const auto response = co_await engine::HttpGet(http, std::move(request), token);
+  if (!response.Ok()) {
     engine::log::Warning("[WebRemoteConfig] request to {} failed: {}", self->url_,
-                         response->error.empty() ? "HTTP status " + std::to_string(response->status) : response->error);
+                         response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error);
     co_return;
   }
-  auto data = ParseObject(response->body, "the answer of " + self->url_);
+  auto data = ParseObject(response.body, "the answer of " + self->url_);
   if (!data) co_return;
   self->MergeData(*data);
   self->Save();
