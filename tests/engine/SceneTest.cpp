@@ -290,6 +290,29 @@ TEST_F(SceneGraph, TwoCopiesOfOneSceneAreKnownByTheirHandles) {
   EXPECT_EQ(testkit::TakeErrors().size(), 1U);
 }
 
+class LateOnly : public engine::Component {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+
+TEST_F(SceneGraph, ComponentsWithoutFrameWorkLeaveTheFrameLists) {
+  Node* node = Node::Create("N");
+  node->AddComponent<Marker>();
+  auto* late = node->AddComponent<LateOnly>();
+  node->AddComponent<Recorder>(&trace, "");
+  Frame(2);
+  EXPECT_EQ(Scenes().UpdateCount(), 1U);      // the recorder
+  EXPECT_EQ(Scenes().LateUpdateCount(), 2U);  // the recorder and LateOnly
+  node->SetActive(false);
+  node->SetActive(true);
+  Frame(2);
+  EXPECT_EQ(Scenes().UpdateCount(), 1U);
+  EXPECT_EQ(late->lates, 4);
+}
+
 struct Counter {
   int value = 0;
 };

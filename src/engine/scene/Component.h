@@ -47,8 +47,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the frame loop that the component has no per-frame work, so it is not
+  // called again: an override never calls them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -64,6 +66,9 @@ class Component : public Object {
   std::shared_ptr<Node> node_;
   std::unique_ptr<CancellationTokenSource> destroySource_;
   std::int32_t updateIndex_ = -1;
+  std::int32_t lateIndex_ = -1;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   bool enabled_ = true;
   bool awake_ = false;
   bool enabledState_ = false;

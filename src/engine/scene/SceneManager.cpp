@@ -187,26 +187,28 @@ void SceneManager::RunStarts() {
 
 void SceneManager::RunUpdates() {
   // By index: a call may enable components, which then join the end of the list.
-  for (std::size_t i = 0; i < updates_.size(); ++i) {
-    Component* component = updates_[i];
+  for (std::size_t i = 0; i < updates_.items.size(); ++i) {
+    Component* component = updates_.items[i];
     if (component == nullptr) continue;
     try {
       component->Update();
     } catch (...) {
       log::CurrentException(fmt::format("Update on '{}'", component->GetNode().Name()));
     }
+    if (component->noUpdate_) updates_.Remove(*component);
   }
 }
 
 void SceneManager::RunLateUpdates() {
-  for (std::size_t i = 0; i < updates_.size(); ++i) {
-    Component* component = updates_[i];
+  for (std::size_t i = 0; i < lates_.items.size(); ++i) {
+    Component* component = lates_.items[i];
     if (component == nullptr) continue;
     try {
       component->LateUpdate();
     } catch (...) {
       log::CurrentException(fmt::format("LateUpdate on '{}'", component->GetNode().Name()));
     }
+    if (component->noLateUpdate_) lates_.Remove(*component);
   }
 }
 
@@ -240,7 +242,8 @@ void SceneManager::RunDestruction() {
       ++i;
     }
   }
-  if (holes_ > 0) Compact();
+  updates_.Compact();
+  lates_.Compact();
 }
 
 void SceneManager::EndComponent(Component& component) {
@@ -320,8 +323,10 @@ void SceneManager::DestroyAll() {
   deferredWake_.clear();
   active_ = {};
   starts_.clear();
-  updates_.clear();
-  holes_ = 0;
+  updates_.items.clear();
+  updates_.holes = 0;
+  lates_.items.clear();
+  lates_.holes = 0;
 }
 
 void SceneManager::Abandon(Node& node) {
@@ -343,33 +348,44 @@ void SceneManager::Abandon(Node& node) {
 }
 
 void SceneManager::AddUpdate(Component& component) {
-  if (component.updateIndex_ >= 0) return;
-  component.updateIndex_ = static_cast<std::int32_t>(updates_.size());
-  updates_.push_back(&component);
+  if (!component.noUpdate_) updates_.Add(component);
+  if (!component.noLateUpdate_) lates_.Add(component);
 }
 
 void SceneManager::RemoveUpdate(Component& component) {
-  if (component.updateIndex_ < 0) return;
-  updates_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
-  component.updateIndex_ = -1;
-  ++holes_;
+  updates_.Remove(component);
+  lates_.Remove(component);
+}
+
+void SceneManager::CallList::Add(Component& component) {
+  if (component.*index >= 0) return;
+  component.*index = static_cast<std::int32_t>(items.size());
+  items.push_back(&component);
+}
+
+void SceneManager::CallList::Remove(Component& component) {
+  if (component.*index < 0) return;
+  items[static_cast<std::size_t>(component.*index)] = nullptr;
+  component.*index = -1;
+  ++holes;
+}
+
+void SceneManager::CallList::Compact() {
+  if (holes == 0) return;
+  std::size_t out = 0;
+  for (Component* component : items) {
+    if (component == nullptr) continue;
+    component->*index = static_cast<std::int32_t>(out);
+    items[out++] = component;
+  }
+  items.resize(out);
+  holes = 0;
 }
 
 void SceneManager::QueueStart(Component& component) {
   if (component.startQueued_) return;
   component.startQueued_ = true;
   starts_.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
-}
-
-void SceneManager::Compact() {
-  std::size_t out = 0;
-  for (Component* component : updates_) {
-    if (component == nullptr) continue;
-    component->updateIndex_ = static_cast<std::int32_t>(out);
-    updates_[out++] = component;
-  }
-  updates_.resize(out);
-  holes_ = 0;
 }
 
 void SceneManager::DeferWake(Node& node) {

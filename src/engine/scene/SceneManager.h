@@ -4,6 +4,7 @@
 // and the frame steps "starts", "updates", "late updates" and "destruction".
 #include "engine/async/AsyncOperation.h"
 #include "engine/async/Task.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 #include <cstddef>
@@ -16,7 +17,6 @@
 
 namespace engine {
 
-class Component;
 class Node;
 
 // Builds a scene's objects: roots made with Node::Create(name) while it runs belong to that scene.
@@ -92,7 +92,9 @@ class SceneManager {
   void DestroyAll();
 
   std::size_t NodeCount() const { return nodeCount_; }
-  std::size_t UpdateCount() const { return updates_.size() - holes_; }
+  // Components called each frame in the update and late-update steps.
+  std::size_t UpdateCount() const { return updates_.Count(); }
+  std::size_t LateUpdateCount() const { return lates_.Count(); }
 
   // Wake suppression: while held, lifecycle calls wait; when the last is released, the nodes that
   // changed are woken, children before parents.
@@ -130,7 +132,6 @@ class SceneManager {
   void AddUpdate(Component& component);
   void RemoveUpdate(Component& component);
   void QueueStart(Component& component);
-  void Compact();
   void DeferWake(Node& node);
   void WakeDeferred();
   template <class T>
@@ -143,8 +144,18 @@ class SceneManager {
   SceneHandle active_;
   std::uint32_t nextHandle_ = 1;
 
-  std::vector<Component*> updates_;
-  std::size_t holes_ = 0;
+  // Components in enabling order; a removed one leaves a hole until the list is compacted.
+  struct CallList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+    std::int32_t Component::* index;
+    std::size_t Count() const { return items.size() - holes; }
+    void Add(Component& component);
+    void Remove(Component& component);
+    void Compact();
+  };
+  CallList updates_{{}, 0, &Component::updateIndex_};
+  CallList lates_{{}, 0, &Component::lateIndex_};
   std::vector<std::shared_ptr<Component>> starts_;
   std::vector<std::shared_ptr<Component>> startScratch_;
   std::vector<Doomed> doomed_;
