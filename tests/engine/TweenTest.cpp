@@ -16,6 +16,11 @@ namespace tween = engine::tween;
 
 class Tweening : public enginetest::EngineTest {};
 
+engine::Task<> AwaitTween(std::shared_ptr<engine::Tween> tween, bool* done) {
+  co_await tween->Completion();
+  *done = true;
+}
+
 TEST(Ease, EveryEaseRunsFromZeroToOneAndTheShapesHold) {
   for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
     const auto ease = static_cast<Ease>(i);
@@ -81,7 +86,8 @@ TEST_F(Tweening, ASequencePlacesTweensIntervalsAndCallbacksOnOneTimeline) {
   Node* node = Node::Create("N");
   std::vector<std::string> events;
   auto sequence = tween::NewSequence();
-  sequence->Append(tween::MoveLocal(*node, {1, 0, 0}, 0.25F))
+  auto move = tween::MoveLocal(*node, {1, 0, 0}, 0.25F);
+  sequence->Append(move)
       .Join(tween::Scale(*node, {2, 2, 2}, 0.25F))
       .AppendCallback([&events] { events.emplace_back("moved"); })
       .AppendInterval(0.25F)
@@ -89,11 +95,15 @@ TEST_F(Tweening, ASequencePlacesTweensIntervalsAndCallbacksOnOneTimeline) {
   sequence->OnComplete([&events] { events.emplace_back("complete"); });
   EXPECT_FLOAT_EQ(sequence->Duration(), 0.5F);
   EXPECT_EQ(GetEngine().GetTweens().Count(), 3U);  // until the next step drops the nested ones
+  bool moved = false;
+  auto awaiting = AwaitTween(move, &moved);
   Frame(16);
   EXPECT_EQ(node->LocalPosition(), glm::vec3(1, 0, 0));
   EXPECT_EQ(node->LocalScale(), glm::vec3(2));
   EXPECT_EQ(events, std::vector<std::string>{"moved"});
-  Frame(16);
+  Frame();
+  EXPECT_TRUE(moved);  // a nested tween's awaiters hear its end
+  Frame(15);
   EXPECT_EQ(events, (std::vector<std::string>{"moved", "waited", "complete"}));
   EXPECT_EQ(GetEngine().GetTweens().Count(), 0U);
 
@@ -136,11 +146,6 @@ TEST_F(Tweening, ScaledTweensStopAtTimeScaleZeroAndKillByTargetCanComplete) {
   GetEngine().GetTweens().Kill(*scaled, true);
   EXPECT_EQ(scaled->LocalPosition().x, 1);
   EXPECT_FALSE(GetEngine().GetTweens().IsTweening(*scaled));
-}
-
-engine::Task<> AwaitTween(std::shared_ptr<engine::Tween> tween, bool* done) {
-  co_await tween->Completion();
-  *done = true;
 }
 
 TEST_F(Tweening, AThrowingSetterIsLoggedAndKillsOnlyItsTween) {

@@ -60,11 +60,13 @@ void Sequence::PlaySpan(float from, float to) {
     const float local = to - item.start;
     if (local < 0 && !tween.begun_) continue;
     if (!tween.TargetAlive() || tween.killed_) continue;
+    // A nested tween counts as complete (for its awaiters too) from its end until the timeline
+    // comes back before it.
     if (tween.Goto(std::max(local, 0.0F)) && !item.finished) {
-      item.finished = true;
+      item.finished = tween.completed_ = true;
       if (tween.onComplete_) tween.onComplete_();
     } else if (local < Span(tween)) {
-      item.finished = false;
+      item.finished = tween.completed_ = false;
     }
   }
 }
@@ -74,7 +76,10 @@ void Sequence::Render(float loopTime, int loopIndex) {
     // Finish the loop that ended, then play the new one from its beginning.
     if (previous_ <= Duration()) PlaySpan(previous_, Duration());
     previous_ = -1;
-    for (auto& item : items_) item.finished = false;
+    for (auto& item : items_) {
+      item.finished = false;
+      if (item.tween) item.tween->completed_ = false;
+    }
   }
   // A yoyo runs the timeline backwards on odd loops: the tweens follow, callbacks wait for forward time.
   loop_ = loopIndex;
