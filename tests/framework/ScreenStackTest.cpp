@@ -3,7 +3,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutComponents.h"
+#include "engine/ui/RectTransform.h"
 #include "testkit/LogCapture.h"
+#include "utils/ui/ImmediateContentSizeFitter.h"
 #include "utils/ui/UIScreensBase.h"
 #include "utils/ui/UiHelpers.h"
 
@@ -85,6 +88,27 @@ TEST_F(ScreenStackTest, AScreenShownTwiceStandsTwiceAndAMissingTemplateGivesNull
   EXPECT_EQ(ui_->Screens.CreateScreen<UIInfoPopup>("Missing"), nullptr);
   EXPECT_EQ(testkit::TakeErrors().size(), 1U);
   EXPECT_EQ(ui_->Loaders.CreateScreen<UIInfoPopup>(UIKeys::Loaders::Spinner), nullptr);  // no such component there
+}
+
+TEST_F(ScreenStackTest, TheImmediateFitterSizesItsRectangleAtOnce) {
+  using namespace engine::ui;
+  auto* canvas = engine::Node::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* month = engine::Node::Create("Month", canvas);
+  auto& rect = RectTransform::Of(*month);
+  month->AddComponent<VerticalLayoutGroup>();
+  for (int i = 0; i < 2; ++i) {
+    auto* row = engine::Node::Create("Row", month);
+    RectTransform::Of(*row);
+    row->AddComponent<LayoutElement>()->SetPreferredHeight(100);
+  }
+  month->AddComponent<LayoutElement>()->SetPreferredWidth(300);
+  auto* fitter = month->AddComponent<ImmediateContentSizeFitter>();
+  fitter->CalculateLayoutInput(Axis::Horizontal);
+  fitter->CalculateLayoutInput(Axis::Vertical);
+  EXPECT_FLOAT_EQ(rect.Size().x, 300);  // the other element's width
+  EXPECT_FLOAT_EQ(rect.Size().y, 200);  // no height there: the group's
+  EXPECT_EQ(fitter->Priority(), 2);
 }
 
 TEST(UiHelpersTest, LabelsRoundHalvesToEvenAndColoursAnnounceEverySet) {
