@@ -82,7 +82,7 @@ void Engine::Step() {
 }
 
 void Engine::Draw() {
-  if (!drawListBuilder_ || device_.render == nullptr) return;
+  if (!drawListBuilder_ || device_.render == nullptr || paused_) return;
   if (device_.display != nullptr && !device_.display->Visible()) return;
   try {
     drawListBuilder_(drawList_);
@@ -96,9 +96,10 @@ void Engine::Run() {
   while (!quit_) {
     const double start = ClockSeconds();
     const bool hidden = device_.display != nullptr && !device_.display->Visible();
-    if (!paused_) Step();
+    Step();
     if (quit_) break;
-    // Hidden: a few frames a second keep tasks and downloads going without drawing. Paused: no frames.
+    // Hidden or paused: a few frames a second, without drawing, keep tasks, downloads and the input
+    // step (which hears the resume) going.
     const double period = paused_ || hidden ? 0.1 : 1.0 / time_.TargetFrameRate();
     const double left = start + period - ClockSeconds();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
@@ -108,6 +109,8 @@ void Engine::Run() {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
+  // Coming back, the window's last picture may be gone: draw the next list even if it is unchanged.
+  if (!paused && device_.render != nullptr) device_.render->Invalidate();
   ApplicationPaused.Emit(paused);
 }
 

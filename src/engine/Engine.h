@@ -55,12 +55,13 @@ class Engine {
 
   // Runs one frame at the clock's current reading.
   void Step();
-  // Steps until Quit, holding the target frame rate; while paused or hidden it sleeps and does not draw.
+  // Steps until Quit, holding the target frame rate; while paused or hidden it steps ten times a
+  // second and does not draw.
   void Run();
   void Quit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 
-  // The application going to the background (true) and coming back (false).
+  // The application going to the background (true) and coming back (false); nothing is drawn meanwhile.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
   Signal<bool> ApplicationPaused;
