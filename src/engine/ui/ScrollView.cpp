@@ -12,7 +12,7 @@ namespace engine::ui {
 void ScrollView::Awake() {
   rect_ = &RectTransform::Of(GetNode());
   rect_->AddReceiver(this, this);
-  if (viewport_ == nullptr) viewport_ = rect_;
+  if (!viewport_) viewport_ = Ref<RectTransform>(rect_);
   motion_.SetOnChanged([this](glm::vec2 normalized) { Moved(normalized); });
 }
 
@@ -20,7 +20,7 @@ void ScrollView::OnDestroy() {
   if (rect_ != nullptr) rect_->RemoveReceiver(this);
 }
 
-void ScrollView::OnEnable() { canvas_ = GetNode().GetComponentInParent<Canvas>(); }
+void ScrollView::OnEnable() { canvas_ = Ref<Canvas>(GetNode().GetComponentInParent<Canvas>()); }
 
 void ScrollView::OnDisable() {
   motion_.EndDrag();
@@ -28,29 +28,31 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::SetContent(RectTransform* content) {
-  content_ = content;
-  if (content_ != nullptr) {
-    applied_ = content_->AnchoredPosition();
+  content_ = Ref<RectTransform>(content);
+  if (content != nullptr) {
+    applied_ = content->AnchoredPosition();
     motion_.Place(applied_);
   }
 }
 
 std::uint8_t ScrollView::PointerKinds() const {
-  return IsActiveAndEnabled() && content_ != nullptr ? static_cast<std::uint8_t>(kPointerDrag | kPointerScroll) : 0;
+  return IsActiveAndEnabled() && content_ ? static_cast<std::uint8_t>(kPointerDrag | kPointerScroll) : 0;
 }
 
 // The viewport and the content's bounds (at zero offset) in the viewport's space.
 void ScrollView::Sync() {
-  if (content_ == nullptr || viewport_ == nullptr) return;
-  glm::vec2 position = content_->AnchoredPosition();
+  RectTransform* content = content_.TryGet();
+  RectTransform* viewport = viewport_.TryGet();
+  if (content == nullptr || viewport == nullptr) return;
+  glm::vec2 position = content->AnchoredPosition();
   if (position != applied_) {
     motion_.Place(position);
     applied_ = position;
   }
   // Resolved first: that places the content's node.
-  ui::Rect local = content_->GetRect();
-  ui::Rect view = viewport_->GetRect();
-  glm::mat4 toViewport = glm::inverse(viewport_->GetNode().WorldMatrix()) * content_->GetNode().WorldMatrix();
+  ui::Rect local = content->GetRect();
+  ui::Rect view = viewport->GetRect();
+  glm::mat4 toViewport = glm::inverse(viewport->GetNode().WorldMatrix()) * content->GetNode().WorldMatrix();
   glm::vec2 lo{INFINITY};
   glm::vec2 hi{-INFINITY};
   for (glm::vec2 c :
@@ -59,20 +61,22 @@ void ScrollView::Sync() {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  motion_.SetGeometry(view, ui::Rect::FromMinMax(lo - position, hi - position), content_->Pivot());
+  motion_.SetGeometry(view, ui::Rect::FromMinMax(lo - position, hi - position), content->Pivot());
 }
 
 void ScrollView::Moved(glm::vec2 normalized) {
-  if (content_ != nullptr) {
+  if (RectTransform* content = content_.TryGet()) {
     applied_ = motion_.Position();
-    content_->SetAnchoredPosition(applied_);
+    content->SetAnchoredPosition(applied_);
   }
   OnValueChanged.Emit(normalized);
 }
 
 glm::vec2 ScrollView::Pointer(const PointerEvent& e) const {
-  if (canvas_ == nullptr || viewport_ == nullptr) return e.position;
-  return canvas_->ScreenToLocal(*viewport_, e.position);
+  Canvas* canvas = canvas_.TryGet();
+  RectTransform* viewport = viewport_.TryGet();
+  if (canvas == nullptr || viewport == nullptr) return e.position;
+  return canvas->ScreenToLocal(*viewport, e.position);
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& e) {

@@ -5,20 +5,19 @@
 // content moved, and never before it first moved.
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollMotion.h"
 
 namespace engine::ui {
 
-class Canvas;
-class RectTransform;
-
 class ScrollView : public Component, public PointerReceiver {
  public:
   ScrollSettings& Settings() { return motion_.settings; }
-  RectTransform* Viewport() const { return viewport_; }
-  void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
-  RectTransform* Content() const { return content_; }
+  RectTransform* Viewport() const { return viewport_.TryGet(); }
+  void SetViewport(RectTransform* viewport) { viewport_ = Ref<RectTransform>(viewport); }
+  RectTransform* Content() const { return content_.TryGet(); }
   void SetContent(RectTransform* content);
 
   Signal<glm::vec2> OnValueChanged;
@@ -54,9 +53,9 @@ class ScrollView : public Component, public PointerReceiver {
 
   ScrollMotion motion_;
   RectTransform* rect_ = nullptr;
-  RectTransform* viewport_ = nullptr;
-  RectTransform* content_ = nullptr;
-  Canvas* canvas_ = nullptr;
+  Ref<RectTransform> viewport_;
+  Ref<RectTransform> content_;
+  Ref<Canvas> canvas_;
   glm::vec2 applied_{0};
 };
 

@@ -13,7 +13,7 @@ namespace engine::ui {
 void Selectable::Awake() {
   rect_ = &RectTransform::Of(GetNode());
   rect_->AddReceiver(this, this);
-  if (target_ == nullptr) target_ = rect_->GetGraphic();
+  if (!target_) target_ = Ref<Graphic>(rect_->GetGraphic());
 }
 
 void Selectable::OnDestroy() {
@@ -45,8 +45,8 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-  if (target_ != nullptr) target_->SetTint(glm::vec4(1));
-  target_ = graphic;
+  if (Graphic* old = target_.TryGet()) old->SetTint(glm::vec4(1));
+  target_ = Ref<Graphic>(graphic);
   ApplyTint();
 }
 
@@ -92,12 +92,9 @@ void Selectable::Update() {
 
 void Selectable::ApplyTint() {
   shownInteractable_ = IsInteractable();
-  if (target_ == nullptr) return;
-  if (!shownInteractable_) {
-    target_->SetTint(look_.disabled);
-  } else {
-    target_->SetTint(pressed_ ? look_.pressed : look_.normal);
-  }
+  Graphic* target = target_.TryGet();
+  if (target == nullptr) return;
+  target->SetTint(!shownInteractable_ ? look_.disabled : pressed_ ? look_.pressed : look_.normal);
 }
 
 }  // namespace engine::ui

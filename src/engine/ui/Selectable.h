@@ -4,6 +4,7 @@
 // release the scale eases back. Non-interactable (its own flag, or a canvas group above) it takes no
 // pointer events at all, so a press on it reaches nothing.
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 
 #include <glm/vec3.hpp>
@@ -11,7 +12,6 @@
 
 namespace engine::ui {
 
-class Graphic;
 class RectTransform;
 
 struct SelectableLook {
@@ -30,7 +30,7 @@ class Selectable : public Component, public PointerReceiver {
   bool IsInteractable() const;
   bool IsPressed() const { return pressed_; }
 
-  Graphic* TargetGraphic() const { return target_; }
+  Graphic* TargetGraphic() const { return target_.TryGet(); }
   void SetTargetGraphic(Graphic* graphic);
   const SelectableLook& Look() const { return look_; }
   void SetLook(const SelectableLook& look);
@@ -53,7 +53,7 @@ class Selectable : public Component, public PointerReceiver {
  private:
   void ApplyTint();
   RectTransform* rect_ = nullptr;
-  Graphic* target_ = nullptr;
+  Ref<Graphic> target_;
   SelectableLook look_;
   glm::vec3 restScale_{1};
   float releaseLeft_ = 0;

@@ -42,12 +42,12 @@ void Slider::SetDirection(Direction direction) {
 }
 
 void Slider::SetFillRect(RectTransform* fill) {
-  fill_ = fill;
+  fill_ = Ref<RectTransform>(fill);
   UpdateVisuals();
 }
 
 void Slider::SetHandleRect(RectTransform* handle) {
-  handle_ = handle;
+  handle_ = Ref<RectTransform>(handle);
   UpdateVisuals();
 }
 
@@ -63,8 +63,8 @@ void Slider::Set(float value, bool notify) {
 void Slider::UpdateVisuals() {
   int axis = AxisOf(direction_);
   float t = NormalizedValue();
-  if (fill_ != nullptr) {
-    RectLayout l = fill_->Layout();
+  if (RectTransform* fill = fill_.TryGet()) {
+    RectLayout l = fill->Layout();
     l.anchorMin = glm::vec2(0);
     l.anchorMax = glm::vec2(1);
     if (Reversed(direction_)) {
@@ -72,13 +72,13 @@ void Slider::UpdateVisuals() {
     } else {
       l.anchorMax[axis] = t;
     }
-    fill_->SetLayout(l);
+    fill->SetLayout(l);
   }
-  if (handle_ != nullptr) {
-    RectLayout l = handle_->Layout();
+  if (RectTransform* handle = handle_.TryGet()) {
+    RectLayout l = handle->Layout();
     float at = Reversed(direction_) ? 1 - t : t;
     l.anchorMin[axis] = l.anchorMax[axis] = at;
-    handle_->SetLayout(l);
+    handle->SetLayout(l);
   }
 }
 

@@ -2,6 +2,7 @@
 // A value between a minimum and a maximum, shown by a fill rectangle that grows from one end and a handle
 // that sits at the value; pressing or dragging along it sets the value.
 #include "engine/scene/Signal.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ class Slider : public Selectable {
   void Set(float value, bool notify);
   void SetFromPointer(const PointerEvent& e);
   void UpdateVisuals();
-  RectTransform* fill_ = nullptr;
-  RectTransform* handle_ = nullptr;
+  Ref<RectTransform> fill_;
+  Ref<RectTransform> handle_;
   Direction direction_ = Direction::LeftToRight;
   float min_ = 0;
   float max_ = 1;

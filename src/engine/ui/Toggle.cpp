@@ -10,8 +10,8 @@ void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::SetCheck(Graphic* check) {
-  check_ = check;
-  if (check_ != nullptr) check_->SetEnabled(isOn_);
+  check_ = Ref<Graphic>(check);
+  if (check != nullptr) check->SetEnabled(isOn_);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
@@ -26,7 +26,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 void Toggle::Set(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;
-  if (check_ != nullptr) check_->SetEnabled(on);
+  if (Graphic* check = check_.TryGet()) check->SetEnabled(on);
   if (on && group_ != nullptr) group_->TurnedOn(this);
   if (notify) OnValueChanged.Emit(on);
 }

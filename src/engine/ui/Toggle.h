@@ -2,13 +2,13 @@
 // A switch that a click turns on or off, showing its check graphic while on. In a group, turning one
 // on turns the others off; a group that does not allow switching off keeps one on.
 #include "engine/scene/Signal.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 #include <vector>
 
 namespace engine::ui {
 
-class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable {
@@ -16,7 +16,7 @@ class Toggle : public Selectable {
   bool IsOn() const { return isOn_; }
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
-  Graphic* Check() const { return check_; }
+  Graphic* Check() const { return check_.TryGet(); }
   void SetCheck(Graphic* check);
   ToggleGroup* Group() const { return group_; }
   void SetGroup(ToggleGroup* group);
@@ -30,7 +30,7 @@ class Toggle : public Selectable {
 
  private:
   void Set(bool on, bool notify);
-  Graphic* check_ = nullptr;
+  Ref<Graphic> check_;
   ToggleGroup* group_ = nullptr;
   bool isOn_ = false;
 };
