@@ -13,15 +13,16 @@
 #include <stdexcept>
 
 namespace Quarnel::Pellion {
-namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadContentFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(fmt::format("Cannot open '{}'", file.string()));
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+namespace {
 
 // A file's asset address: its path without the extension ("puzzles/L1.json" is "puzzles/L1").
 std::string AddressOf(const std::string& file) {
@@ -55,48 +56,48 @@ void RegisterLevelAssets(engine::Assets& assets, const std::vector<std::shared_p
     }
     if (preset->ContainsModel() && !assets.Contains(*preset->modelReference)) {
       assets.Register<LevelModel>(*preset->modelReference, [file = preset->modelFile] {
-        return std::make_shared<LevelModel>(LevelModel{file, ReadFile(file)});
+        return std::make_shared<LevelModel>(LevelModel{file, ReadContentFile(file)});
       });
     }
   }
 }
 
-std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::filesystem::path& contentFolder) {
-  std::vector<std::shared_ptr<const LevelPreset>> presets;
-  const auto manifest = contentFolder / "levels.json";
-  if (std::filesystem::exists(manifest)) {
-    try {
-      const auto json = nlohmann::json::parse(ReadFile(manifest));
-      for (const auto& entry : json.at("levels")) {
-        auto preset = std::make_shared<LevelPreset>();
-        preset->id = entry.at("id").get<std::string>();
-        preset->displayedName = entry.value("displayedName", preset->id);
-        preset->hintText = entry.value("hintText", "");
-        const auto puzzle = entry.value("puzzle", "puzzles/" + preset->id + ".json");
-        preset->puzzleReference = AddressOf(puzzle);
-        preset->puzzleFile = contentFolder / puzzle;
-        if (const auto model = entry.find("model"); model != entry.end() && model->is_string()) {
-          preset->modelReference = AddressOf(model->get<std::string>());
-          preset->modelFile = contentFolder / model->get<std::string>();
-        }
-        preset->isRealistic = entry.value("isRealistic", false);
-        const auto type = entry.value("type", std::string("Default"));
-        const auto it = std::find(kLevelTypeNames.begin(), kLevelTypeNames.end(), type);
-        if (it == kLevelTypeNames.end()) throw std::runtime_error(fmt::format("unknown level type '{}'", type));
-        preset->type = static_cast<LevelType>(it - kLevelTypeNames.begin());
-        presets.push_back(std::move(preset));
+std::shared_ptr<LevelPreset> ParseLevelPreset(const nlohmann::json& entry, const std::filesystem::path& contentFolder) {
+  try {
+    auto preset = std::make_shared<LevelPreset>();
+    preset->id = entry.at("id").get<std::string>();
+    preset->displayedName = entry.value("displayedName", preset->id);
+    preset->hintText = entry.value("hintText", "");
+    const auto puzzle = entry.value("puzzle", "puzzles/" + preset->id + ".json");
+    preset->puzzleReference = AddressOf(puzzle);
+    preset->puzzleFile = contentFolder / puzzle;
+    if (const auto model = entry.find("model"); model != entry.end() && model->is_string()) {
+      const auto file = contentFolder / model->get<std::string>();
+      if (std::filesystem::exists(file)) {
+        preset->modelReference = AddressOf(model->get<std::string>());
+        preset->modelFile = file;
       }
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("Cannot read '{}': {}", manifest.string(), error.what()));
     }
-    return presets;
+    preset->isRealistic = entry.value("isRealistic", false);
+    const auto type = entry.value("type", std::string("Default"));
+    const auto it = std::find(kLevelTypeNames.begin(), kLevelTypeNames.end(), type);
+    if (it == kLevelTypeNames.end()) throw std::runtime_error(fmt::format("unknown level type '{}'", type));
+    preset->type = static_cast<LevelType>(it - kLevelTypeNames.begin());
+    return preset;
+  } catch (const nlohmann::json::exception& error) {
+    throw std::runtime_error(fmt::format("a level asset cannot be read: {}", error.what()));
   }
+}
+
+std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::filesystem::path& contentFolder) {
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(contentFolder / "puzzles", error)) {
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
+    const auto name = entry.path().filename().string();
+    if (entry.path().extension() == ".json" && !name.ends_with(".tutorial.json")) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<const LevelPreset>> presets;
   for (const auto& file : files) {
     const std::string id = file.stem().string();
     auto preset = std::make_shared<LevelPreset>(id, id, "puzzles/" + id);

@@ -7,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"  // Assets.h names Ref<Node> without it
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,11 +55,15 @@ class LevelPreset {
   LevelType type = LevelType::Default;
 };
 
-// The level assets of a content folder. With a `levels.json` there, its entries (objects with "id",
-// "displayedName", "hintText", "puzzle", "model", "isRealistic" and "type"; paths relative to the folder),
-// in order; otherwise one asset per `puzzles/<id>.json`, sorted by id, named by its id. Raises
-// std::runtime_error naming the file for a manifest that cannot be read.
+// One level asset from its JSON entry: "id", "displayedName", "hintText", "puzzle" and "model" (files
+// relative to `contentFolder`), "isRealistic" and "type". A model whose file is missing is left out.
+// Raises std::runtime_error for an entry it cannot read.
+std::shared_ptr<LevelPreset> ParseLevelPreset(const nlohmann::json& entry, const std::filesystem::path& contentFolder);
+// One asset per `puzzles/<id>.json` of a content folder (tutorial forms, `*.tutorial.json`, left out),
+// sorted by id and named by it.
 std::vector<std::shared_ptr<const LevelPreset>> LoadLevelPresets(const std::filesystem::path& contentFolder);
+// The whole file; raises std::runtime_error naming it.
+std::string ReadContentFile(const std::filesystem::path& file);
 // Gives each preset's puzzle and model address a loader that reads and checks its file.
 void RegisterLevelAssets(engine::Assets& assets, const std::vector<std::shared_ptr<const LevelPreset>>& presets);
 
