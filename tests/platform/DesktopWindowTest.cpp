@@ -13,11 +13,15 @@ using engine::TouchPhase;
 class DesktopWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Only pushed events: a real display would add its own pointer's.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     window = std::make_unique<DesktopWindow>(
         DesktopWindow::Options{.size = {100, 300}, .shaderRoot = testing_render::ShareDir() / "shaders"});
   }
-  void TearDown() override { window.reset(); }
+  void TearDown() override {
+    window.reset();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
 
   static void Push(SDL_Event event) { SDL_PushEvent(&event); }
   static void Finger(Uint32 type, float x, float y) {

@@ -2,6 +2,7 @@
 
 #include "platform/gl/GlContext.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/OffscreenTarget.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -83,7 +84,7 @@ DesktopWindow::DesktopWindow(const Options& options) {
   const glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : FitToDisplay();
   aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
   context_ = std::make_unique<GlContext>(
-      GlContext::Options{.title = options.title, .size = size, .visible = true, .resizable = true, .samples = 4});
+      GlContext::Options{.title = options.title, .size = size, .visible = true, .resizable = true, .samples = 0});
   SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the context holds its own reference
   const glm::ivec2 smallest = glm::min(size, glm::ivec2(135, 270));
   SDL_SetWindowMinimumSize(context_->Window(), smallest.x, smallest.y);
@@ -93,6 +94,7 @@ DesktopWindow::DesktopWindow(const Options& options) {
 
 DesktopWindow::~DesktopWindow() {
   context_->MakeCurrent();
+  target_.reset();
   renderer_.reset();
   context_.reset();
 }
@@ -249,10 +251,27 @@ void DesktopWindow::HandleMouseButton(bool down, int button, glm::vec2 position)
 
 std::uint32_t DesktopWindow::Draw(const engine::DrawList& list) {
   context_->MakeCurrent();
+  const engine::PixelRect screen = ScreenRect();
+  if (!target_ || target_->Size() != screen.size) target_ = std::make_unique<OffscreenTarget>(screen.size);
+  // The bars beside the screen take the colour of the first pass's clear.
+  const glm::vec4 bars =
+      !list.passes.empty() && list.passes.front().clearColor ? *list.passes.front().clearColor : glm::vec4(0, 0, 0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const std::uint32_t calls = renderer_->Draw(list, context_->DrawableSize(), ScreenRect());
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, context_->DrawableSize().x, context_->DrawableSize().y);
+  glClearColor(bars.r, bars.g, bars.b, bars.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  target_->Bind();
+  const std::uint32_t calls = renderer_->Draw(list, screen.size, {{0, 0}, screen.size});
+  target_->ResolveTo(0, screen.position);
   context_->Swap();
   return calls;
+}
+
+engine::Image DesktopWindow::Screenshot() const {
+  if (!target_) return {};
+  context_->MakeCurrent();
+  return target_->Read();
 }
 
 }  // namespace platform

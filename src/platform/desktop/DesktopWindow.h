@@ -4,12 +4,16 @@
 // resolution so that it stays sharp on high-density displays. Touches and the mouse arrive in screen
 // pixels from the bottom left.
 //
+// Frames are drawn with 4x multisampling into a target of the screen's size and resolved into the
+// window, so that edges are antialiased whatever multisampling the window system offers.
+//
 // The mouse counts as present only while no finger is in use, so that a touch screen on a laptop is
 // not read twice. Ctrl and a left-button drag make a two-finger pinch about the point pressed.
 #include "engine/device/Display.h"
 #include "engine/device/Input.h"
 #include "engine/device/RenderDevice.h"
 #include "engine/device/TouchTracker.h"
+#include "engine/render/Image.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +23,7 @@ namespace platform {
 
 class GlContext;
 class GlRenderer;
+class OffscreenTarget;
 
 class DesktopWindow final : public engine::Input, public engine::Display, public engine::RenderDevice {
  public:
@@ -40,6 +45,9 @@ class DesktopWindow final : public engine::Input, public engine::Display, public
   engine::PixelRect SafeArea() const override { return {{0, 0}, Size()}; }
   bool Visible() const override { return visible_; }
 
+  // The last frame drawn, as the window shows it, top row first. Empty before the first frame.
+  engine::Image Screenshot() const;
+
  protected:
   std::uint32_t Draw(const engine::DrawList& list) override;
 
@@ -53,7 +61,8 @@ class DesktopWindow final : public engine::Input, public engine::Display, public
 
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlRenderer> renderer_;
-  float aspect_ = 0.5F;  // width over height of the screen
+  std::unique_ptr<OffscreenTarget> target_;  // the screen, multisampled
+  float aspect_ = 0.5F;                      // width over height of the screen
   engine::TouchTracker touches_;
   engine::MouseState mouse_;
   bool mouseSeen_ = false;

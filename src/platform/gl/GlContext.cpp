@@ -93,9 +93,11 @@ void GlContext::Swap() const { SDL_GL_SwapWindow(window_); }
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-// What the GL drivers allocate and keep for the life of the process is theirs, not a leak of ours.
+// What the GL drivers (and the session bus library SDL uses on a desktop) allocate and keep for the
+// life of the process is theirs, not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libgallium\nleak:libGLX_mesa\n";
+  return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libgallium\nleak:libGLX_mesa\nleak:"
+         "libdbus\n";
 }
 #endif
 #endif

@@ -46,6 +46,14 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, multisampled_); }
 
+void OffscreenTarget::ResolveTo(GLuint framebuffer, glm::ivec2 offset) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, offset.x, offset.y, offset.x + size_.x, offset.y + size_.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 engine::Image OffscreenTarget::Read() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);

@@ -20,6 +20,8 @@ class OffscreenTarget {
   void Bind() const;
   // Resolves the samples and reads the pixels, top row first.
   engine::Image Read() const;
+  // Resolves the samples into a single-sampled framebuffer (0: the window's) at `offset`.
+  void ResolveTo(GLuint framebuffer, glm::ivec2 offset = {0, 0}) const;
 
  private:
   glm::ivec2 size_;
