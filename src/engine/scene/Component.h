@@ -6,7 +6,8 @@
 //   Update, LateUpdate   each frame while active and enabled, from the frame after Start on;
 //   OnDisable  each time it stops being active and enabled (also when destroyed);
 //   OnDestroy  once, when destruction takes effect, if Awake ran.
-// A call that throws is logged and the frame goes on.
+// A call that throws is logged and the frame goes on. The constructor runs before the component is on
+// its node: reach the node from Awake on.
 #include "engine/async/Cancellation.h"
 #include "engine/scene/Object.h"
 
