@@ -1,0 +1,33 @@
+#pragma once
+// A glyph made ready for fitting: its palette, per-pixel weights and the row prefix sums that price a
+// triangle for every palette colour, and for "empty", in time proportional to its height.
+#include "levels/Colour.h"
+#include "levels/Glyph.h"
+
+#include <vector>
+
+namespace bake {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<double> alpha;   // coverage of each pixel, 0 to 1
+  std::vector<Lab> original;   // each pixel's colour with the glints filled
+  std::vector<Lab> smoothed;   // after the median
+  std::vector<Lab> palette;    // at most 16 colours
+  std::vector<double> weight;  // importance of each pixel
+  int options = 0;             // palette size + 1; option `palette.size()` is "empty"
+  // prefix[((y * (width + 1)) + x) * options + k]: weighted cost of painting pixels 0 to x - 1 of row y
+  // with option k.
+  std::vector<float> prefix;
+
+  int Empty() const { return options - 1; }
+  bool Opaque(int x, int y) const { return alpha[static_cast<std::size_t>(y) * width + x] >= 0.5; }
+};
+
+Picture Prepare(const Glyph& glyph);
+
+// How far the glyph is from its own mirror image (share of the artwork that differs); under about 0.1
+// the glyph is fitted by halves.
+double Asymmetry(const Picture& picture);
+
+}  // namespace bake
