@@ -21,9 +21,10 @@ constexpr const char* kScenes = "scene\tfarm\ncow\t1F404\tCow\tAnimals\t45\tDefa
 
 class ManifestFolder {
  public:
-  ManifestFolder(const std::string& collection, const std::string& daily = kDaily,
-                 const std::string& scenes = kScenes)
-      : path_(fs::temp_directory_path() / ("glintora-manifest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(counter_++))) {
+  ManifestFolder(const std::string& collection, const std::string& daily = kDaily, const std::string& scenes = kScenes)
+      : path_(fs::temp_directory_path() /
+              ("glintora-manifest-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               std::to_string(counter_++))) {
     fs::create_directories(path_);
     std::ofstream(path_ / "collection.tsv") << collection;
     std::ofstream(path_ / "daily.tsv") << daily;
@@ -61,14 +62,16 @@ TEST(Manifest, FaultsNameTheFileAndLine) {
   const std::vector<Case> cases = {
       {std::string(kHeader) + "fox\t1F9FF\tFox\tAnimals\t30\tDefault\t-\tHint\n", kDaily,
        "collection.tsv:2: unknown glyph \"1F9FF\""},
-      {std::string(kHeader) + "fox\tfox\tFox\tAnimals\t30\tDefault\t-\tHint\n", kDaily, "collection.tsv:2: unknown glyph"},
+      {std::string(kHeader) + "fox\tfox\tFox\tAnimals\t30\tDefault\t-\tHint\n", kDaily,
+       "collection.tsv:2: unknown glyph"},
       {std::string(kHeader) + "fox\t1F98A\tFox\tMammals\t30\tDefault\t-\tHint\n", kDaily,
        "collection.tsv:2: unknown category \"Mammals\""},
       {std::string(kHeader) + kFox + "# a comment\n" + kFox, kDaily, "collection.tsv:4: repeated id \"fox\""},
       {std::string(kHeader) + kFox, std::string(kDaily) + kFox, "daily.tsv:5: repeated id \"fox\""},
       {std::string(kHeader) + "daily-2026-10-03\t1F98A\tFox\tAnimals\t30\tDefault\t-\tHint\n", kDaily,
        "repeated id \"daily-2026-10-03\""},
-      {std::string(kHeader) + "fox\t1F98A\tFox\tAnimals\t30\tFree\t-\tHint\n", kDaily, "collection.tsv:2: unknown type"},
+      {std::string(kHeader) + "fox\t1F98A\tFox\tAnimals\t30\tFree\t-\tHint\n", kDaily,
+       "collection.tsv:2: unknown type"},
       {std::string(kHeader) + "fox\t1F98A\tFox\tAnimals\t30\n", kDaily, "collection.tsv:2: expected 8"},
       {kFox, kDaily, "collection.tsv:1: a level before the first block"},
       {std::string(kHeader) + "Fox\t1F98A\tFox\tAnimals\t30\tDefault\t-\tHint\n", kDaily, "collection.tsv:2: bad id"},

@@ -15,11 +15,11 @@
 namespace bake {
 namespace {
 
-constexpr double kMinDistance = 0.065;     // level units between vertices
+constexpr double kMinDistance = 0.065;  // level units between vertices
 constexpr double kPictureHalfWidth = 0.775;
-constexpr double kMirrorLimit = 0.085;     // asymmetry under which a glyph is fitted by halves
-constexpr double kLoosePiece = 0.02;       // share of the painted area under which a piece is dropped
-constexpr double kColourRadius = 14.0;     // pixels this close to the winning colour make its average
+constexpr double kMirrorLimit = 0.085;  // asymmetry under which a glyph is fitted by halves
+constexpr double kLoosePiece = 0.02;    // share of the painted area under which a piece is dropped
+constexpr double kColourRadius = 14.0;  // pixels this close to the winning colour make its average
 constexpr double kNeighbourContrast = 4.5;
 
 double Area2(Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); }
@@ -129,8 +129,8 @@ double Iou(const Picture& pic, const Mesh& mesh, const std::vector<MeshTriangle>
 
 struct Shaped {
   Level level;
-  std::vector<Lab> base;      // each triangle's colour before shading
-  std::vector<int> option;    // each triangle's palette colour
+  std::vector<Lab> base;    // each triangle's colour before shading
+  std::vector<int> option;  // each triangle's palette colour
   double colourError = 0;
 };
 

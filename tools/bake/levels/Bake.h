@@ -14,7 +14,7 @@ namespace bake {
 struct BakeRequest {
   std::string id;
   Glyph glyph;
-  int target = 80;         // painted triangles
+  int target = 80;  // painted triangles
   int sweeps = 500;
   bool realistic = false;  // textured with the glyph
   bool mechanics = false;  // uses automatic lines and self-opening triangles

@@ -105,11 +105,11 @@ std::vector<std::string> CheckLevel(const Level& level, const CheckOptions& opti
       continue;
     }
     if (it->second > range.first) {
-      fail(fmt::format("line {}-{} is listed in segment {} after its triangle's segment {}", line.first,
-                       line.second, it->second, range.first));
-    } else if (options.earliestSegment && it->second != range.first) {
-      fail(fmt::format("line {}-{} is listed in segment {}, not the earliest {}", line.first, line.second,
+      fail(fmt::format("line {}-{} is listed in segment {} after its triangle's segment {}", line.first, line.second,
                        it->second, range.first));
+    } else if (options.earliestSegment && it->second != range.first) {
+      fail(fmt::format("line {}-{} is listed in segment {}, not the earliest {}", line.first, line.second, it->second,
+                       range.first));
     }
   }
   for (std::size_t t = 0; t < level.triangles.size(); ++t) {
@@ -125,8 +125,11 @@ std::vector<std::string> CheckLevel(const Level& level, const CheckOptions& opti
 
   // No line crosses another or runs through a vertex.
   std::vector<Line> all;
+  all.reserve(lines.size());
   for (const auto& [line, range] : lines) all.push_back(line);
-  auto f = [&](int v) { return std::pair{static_cast<float>(level.vertices[v].x), static_cast<float>(level.vertices[v].y)}; };
+  auto f = [&](int v) {
+    return std::pair{static_cast<float>(level.vertices[v].x), static_cast<float>(level.vertices[v].y)};
+  };
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto [x1, y1] = f(all[i].first);
     const auto [x2, y2] = f(all[i].second);
@@ -174,7 +177,8 @@ std::vector<std::string> CheckLevel(const Level& level, const CheckOptions& opti
     for (int end : {a, b}) {
       const auto& required = level.vertices[end].required;
       bool before = false;
-      for (int s = 0; s < it->second && s < static_cast<int>(required.size()); ++s) before = before || !required[s].empty();
+      for (int s = 0; s < it->second && s < static_cast<int>(required.size()); ++s)
+        before = before || !required[s].empty();
       early = early && before;
     }
     if (early) fail(fmt::format("automatic line {}-{} can be drawn before segment {} opens", a, b, it->second));

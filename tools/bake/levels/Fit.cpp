@@ -11,9 +11,9 @@ namespace bake {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kMinArea2 = 3.0;           // twice the smallest triangle area, in square pixels
+constexpr double kMinArea2 = 3.0;  // twice the smallest triangle area, in square pixels
 constexpr double kSmallAngle = 24.0 * kPi / 180.0;
-constexpr double kAnglePrice = 700.0;       // per painted corner at zero degrees
+constexpr double kAnglePrice = 700.0;  // per painted corner at zero degrees
 constexpr double kEmptyAnglePrice = 40.0;
 constexpr double kOversizePrice = 900.0;
 constexpr int kThinningSweeps = 30;

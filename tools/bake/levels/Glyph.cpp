@@ -53,7 +53,7 @@ Glyph GlyphFont::Load(std::uint32_t codePoint) const {
   for (int y = 0; y < glyph.height; ++y) {
     const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < glyph.width; ++x) {
-      const unsigned char* p = row + x * 4;  // premultiplied B, G, R, A
+      const unsigned char* p = row + static_cast<std::ptrdiff_t>(x) * 4;  // premultiplied B, G, R, A
       std::uint8_t* out = &glyph.rgba[(static_cast<std::size_t>(y) * glyph.width + x) * 4];
       const int a = p[3];
       auto straight = [a](int c) { return a == 0 ? 0 : std::min(255, (c * 255 + a / 2) / a); };

@@ -9,7 +9,7 @@
 namespace bake {
 
 struct LevelVertex {
-  double x = 0, y = 0;                    // level units, y up
+  double x = 0, y = 0;                     // level units, y up
   std::vector<std::vector<int>> required;  // entry s: partners joined in segment s
 };
 
@@ -25,7 +25,7 @@ struct LevelTriangle {
 struct Level {
   std::vector<LevelVertex> vertices;
   std::vector<LevelTriangle> triangles;
-  std::vector<std::pair<int, int>> autoLines;       // connectionsOnAvailable
+  std::vector<std::pair<int, int>> autoLines;         // connectionsOnAvailable
   std::vector<std::array<double, 4>> segmentsBounds;  // centre x, centre y, width, height
   std::array<double, 4> totalBounds{};
   double maxZoom = 4;

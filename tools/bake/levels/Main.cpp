@@ -19,10 +19,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -122,8 +122,9 @@ int TargetSweeps(int triangles) { return triangles <= 45 ? 400 : 500; }
 std::string CacheKey(const bake::BakeRequest& r) {
   std::uint64_t h = bake::Hash(kMethodVersion, std::char_traits<char>::length(kMethodVersion));
   h = bake::Hash(r.glyph.rgba.data(), r.glyph.rgba.size(), h);
-  const std::int64_t values[] = {r.target, r.sweeps, r.realistic, r.mechanics, static_cast<std::int64_t>(r.seed),
-                                 r.attempts, r.glyph.width, r.glyph.height};
+  const std::int64_t values[] = {
+      r.target,   r.sweeps,      r.realistic,   r.mechanics, static_cast<std::int64_t>(r.seed),
+      r.attempts, r.glyph.width, r.glyph.height};
   h = bake::Hash(values, sizeof values, h);
   return fmt::format("{:016x}", h);
 }
@@ -200,8 +201,7 @@ void ContactSheet(const fs::path& path, const std::vector<Job>& jobs, const bake
 int Run(const Options& o) {
   const auto start = std::chrono::steady_clock::now();
   const bake::GlyphFont font(o.font.empty() ? bake::DefaultFontPath() : o.font);
-  const bake::Manifest manifest =
-      bake::ReadManifest(o.content, [&font](std::uint32_t cp) { return font.Has(cp); });
+  const bake::Manifest manifest = bake::ReadManifest(o.content, [&font](std::uint32_t cp) { return font.Has(cp); });
 
   std::vector<Job> jobs;
   std::vector<const bake::ManifestLevel*> authored;
@@ -276,8 +276,9 @@ int Run(const Options& o) {
       Progress(++done, total, tty);
     }
   };
-  const int threads = o.jobs > 0 ? o.jobs : std::max(1U, std::thread::hardware_concurrency());
+  const int threads = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
+  pool.reserve(threads);
   for (int t = 0; t < threads; ++t) pool.emplace_back(work);
   for (auto& t : pool) t.join();
 
@@ -309,9 +310,10 @@ int Run(const Options& o) {
     error[tier].push_back(job.result.colourError);
     segments[tier].push_back(static_cast<double>(job.result.level.segmentsBounds.size()));
     baked += job.cached ? 0 : 1;
-    report += fmt::format("{}\t{}\t{}\t{}\t{}\t{:.4f}\t{:.2f}\t{}\n", job.level->id, t, job.result.level.triangles.size(),
-                          job.result.level.vertices.size(), job.result.level.segmentsBounds.size(), job.result.iou,
-                          job.result.colourError, job.result.attempts);
+    report +=
+        fmt::format("{}\t{}\t{}\t{}\t{}\t{:.4f}\t{:.2f}\t{}\n", job.level->id, t, job.result.level.triangles.size(),
+                    job.result.level.vertices.size(), job.result.level.segmentsBounds.size(), job.result.iou,
+                    job.result.colourError, job.result.attempts);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cerr << fmt::format("glintora-bake: {} levels ({} baked, {} from the cache) in {:.1f} s on {} threads\n", total,

@@ -38,7 +38,8 @@ int ParseInt(const std::string& text, const std::string& where, const char* what
 }
 
 void ParseMonth(const std::string& text, const std::string& where, int& year, int& month) {
-  if (text.size() != 7 || text[4] != '-') throw ManifestError(fmt::format("{}: month \"{}\" is not YYYY-MM", where, text));
+  if (text.size() != 7 || text[4] != '-')
+    throw ManifestError(fmt::format("{}: month \"{}\" is not YYYY-MM", where, text));
   year = ParseInt(text.substr(0, 4), where, "year");
   month = ParseInt(text.substr(5, 2), where, "month");
   if (month < 1 || month > 12) throw ManifestError(fmt::format("{}: month \"{}\" is not YYYY-MM", where, text));
@@ -68,7 +69,8 @@ class Reader {
   }
 
   ManifestLevel Level(const std::vector<std::string>& f, const std::string& where) {
-    if (f.size() != 8) throw ManifestError(fmt::format("{}: expected 8 tab-separated fields, found {}", where, f.size()));
+    if (f.size() != 8)
+      throw ManifestError(fmt::format("{}: expected 8 tab-separated fields, found {}", where, f.size()));
     ManifestLevel level;
     level.where = where;
     level.id = f[0];
@@ -142,13 +144,16 @@ class Reader {
 
 const std::vector<std::string>& Categories() {
   static const std::vector<std::string> names = {
-      "None",     "Interesting", "Cartoons", "Food",  "Flowers", "Animals",  "Birds",    "Desserts",    "Entertainment",
-      "SeaLife",  "PopCulture",  "Accessories", "Places", "SciFi", "ChillOut", "Sport", "Space", "Fantasy",
-      "Transport", "Hobbies",    "Electronics", "Gardening", "Travel", "Style", "People", "Holidays", "Learn"};
+      "None",      "Interesting",   "Cartoons", "Food",       "Flowers",     "Animals", "Birds",
+      "Desserts",  "Entertainment", "SeaLife",  "PopCulture", "Accessories", "Places",  "SciFi",
+      "ChillOut",  "Sport",         "Space",    "Fantasy",    "Transport",   "Hobbies", "Electronics",
+      "Gardening", "Travel",        "Style",    "People",     "Holidays",    "Learn"};
   return names;
 }
 
-std::string DailyLevelId(int year, int month, int day) { return fmt::format("daily-{:04}-{:02}-{:02}", year, month, day); }
+std::string DailyLevelId(int year, int month, int day) {
+  return fmt::format("daily-{:04}-{:02}-{:02}", year, month, day);
+}
 
 Manifest ReadManifest(const std::filesystem::path& folder, const std::function<bool(std::uint32_t)>& hasGlyph) {
   Manifest m;
@@ -191,7 +196,8 @@ Manifest ReadManifest(const std::filesystem::path& folder, const std::function<b
   if (m.firstYear == 0) throw ManifestError(fmt::format("{}: no months line", dailyFile));
   auto found = std::find_if(m.daily.begin(), m.daily.end(), [&](auto& l) { return l.id == tutorial; });
   if (tutorial.empty() || found == m.daily.end()) {
-    throw ManifestError(fmt::format("{}: the tutorial line must name a level of the file", tutorial.empty() ? dailyFile : tutorialWhere));
+    throw ManifestError(fmt::format("{}: the tutorial line must name a level of the file",
+                                    tutorial.empty() ? dailyFile : tutorialWhere));
   }
   m.dailyTutorial = *found;
   m.daily.erase(found);

@@ -11,10 +11,10 @@ namespace bake {
 class HeightField;
 
 struct Model {
-  std::vector<double> positions;        // x, y, z per corner
-  std::vector<double> normals;          // x, y, z per corner
-  std::vector<std::uint8_t> colors;     // r, g, b per corner
-  std::vector<std::uint32_t> indices;   // three per triangle
+  std::vector<double> positions;       // x, y, z per corner
+  std::vector<double> normals;         // x, y, z per corner
+  std::vector<std::uint8_t> colors;    // r, g, b per corner
+  std::vector<std::uint32_t> indices;  // three per triangle
 };
 
 Model BuildModel(const Level& level, const HeightField& field);

@@ -222,8 +222,8 @@ std::vector<double> Weights(const Picture& p, const std::vector<int>& label) {
           }
         }
       }
-      double value = 1.0 + 2.0 * std::min(1.0, contrast / 30.0);   // up to 3x for local contrast
-      const double thin = widest <= 3.5 ? 1.5 : 1.0;                 // limbs a few pixels wide
+      double value = 1.0 + 2.0 * std::min(1.0, contrast / 30.0);  // up to 3x for local contrast
+      const double thin = widest <= 3.5 ? 1.5 : 1.0;              // limbs a few pixels wide
       weight[i] = value * std::min(4.5, thin * blob[i]);
     }
   }
@@ -252,7 +252,9 @@ Picture Prepare(const Glyph& glyph) {
   for (std::size_t i = 0; i < n; ++i) {
     if (p.alpha[i] < 0.5) continue;
     const Lab& c = p.smoothed[i];
-    const auto q = [](double v, double lo) { return static_cast<std::uint32_t>(std::clamp((v - lo) / 2.0, 0.0, 255.0)); };
+    const auto q = [](double v, double lo) {
+      return static_cast<std::uint32_t>(std::clamp((v - lo) / 2.0, 0.0, 255.0));
+    };
     keys.emplace_back((q(c.L, 0) << 16) | (q(c.a, -128) << 8) | q(c.b, -128), i);
   }
   std::sort(keys.begin(), keys.end());
