@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace platform {
 
@@ -81,6 +82,13 @@ DesktopWindow::DesktopWindow(const Options& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  // SDL falls back to drawing nowhere when it finds no display; a window nobody sees is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the environment or a hint
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display: set DISPLAY or WAYLAND_DISPLAY");
+  }
   const glm::ivec2 size = options.size.x > 0 && options.size.y > 0 ? options.size : FitToDisplay();
   aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
   context_ = std::make_unique<GlContext>(

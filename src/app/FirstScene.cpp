@@ -1,0 +1,47 @@
+#include "app/FirstScene.h"
+
+#include "app/GameApp.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+
+#include <map>
+
+namespace app {
+namespace {
+
+std::map<std::string, FirstSceneBuilder>& Builders() {
+  static std::map<std::string, FirstSceneBuilder> builders;
+  return builders;
+}
+
+void BuildBlank(engine::Scene& /*scene*/, const AppSetup& /*setup*/) {
+  auto* camera = engine::Node::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->SetBackground(BackgroundColor);
+}
+
+}  // namespace
+
+void FirstScenes::Register(const std::string& name, FirstSceneBuilder builder) {
+  Builders()[name] = std::move(builder);
+}
+
+const FirstSceneBuilder* FirstScenes::Find(const std::string& name) {
+  if (name == Blank && !Builders().contains(Blank)) Builders()[Blank] = BuildBlank;
+  auto it = Builders().find(name);
+  return it != Builders().end() ? &it->second : nullptr;
+}
+
+std::vector<std::string> FirstScenes::Names() {
+  Find(Blank);
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Builders()) names.push_back(name);
+  return names;
+}
+
+std::string FirstScenes::Default() { return Find(Game) != nullptr ? Game : Blank; }
+
+void RegisterGameScenes() {
+  // The game's loading scene registers itself here once it exists: FirstScenes::Register(Game, ...).
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "app/GameApp.h"
+
+#include "app/FirstScene.h"
+#include "engine/device/Display.h"
+#include "engine/io/MemoryFileSystem.h"
+#include "engine/io/PosixFileSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/UiSystem.h"
+
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace app {
+
+GameApp::GameApp(engine::Device device, AppSetup setup) : setup_(std::move(setup)) {
+  if (setup_.firstScene.empty()) setup_.firstScene = FirstScenes::Default();
+  const FirstSceneBuilder* first = FirstScenes::Find(setup_.firstScene);
+  if (first == nullptr) throw std::runtime_error("no scene called \"" + setup_.firstScene + "\"");
+
+  if (setup_.options.dataDir.empty()) {
+    files_ = std::make_unique<engine::MemoryFileSystem>();
+  } else {
+    files_ = std::make_unique<engine::PosixFileSystem>(setup_.options.dataDir);
+  }
+  device.files = files_.get();
+  fonts_ = std::make_unique<engine::FontLibrary>(setup_.shareDir / "fonts");
+  engine_ = std::make_unique<engine::Engine>(device);
+  engine::SetFonts(fonts_.get());
+
+  // Registered first, so that everything else in the input step sees this frame's input.
+  engine_->AddStep(engine::FrameStep::Input, [this] { PollInput(); });
+  engine_->SetDrawListBuilder([this](engine::DrawList& list) { BuildDrawList(list); });
+  engine::ui::UiSystem::Current().SetInputSource([this] { return input_; });
+  engine::ui::UiSystem::Current().SetFonts(fonts_.get());
+
+  engine_->Scenes().Register(setup_.firstScene,
+                             [builder = *first, this](engine::Scene& scene) { builder(scene, setup_); });
+  engine_->Scenes().LoadAsync(setup_.firstScene);
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::PollInput() {
+  const engine::Device& device = engine_->GetDevice();
+  input_ = device.input != nullptr ? device.input->Poll() : engine::InputFrame{};
+  if (input_.quitRequested) engine_->Quit();
+}
+
+void GameApp::BuildDrawList(engine::DrawList& list) {
+  const engine::Display* display = engine_->GetDevice().display;
+  engine::SceneRenderer::Build(list);
+  if (display != nullptr) list.size = display->Size();
+  std::vector<float> depths;
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (camera->IsActiveAndEnabled()) depths.push_back(camera->Depth());
+  }
+  // The sky first, so that a scene with no camera (the UI alone) still has a background.
+  engine::CameraPass sky;
+  sky.clearColor = BackgroundColor;
+  list.passes.insert(list.passes.begin(), sky);
+  depths.insert(depths.begin(), -std::numeric_limits<float>::infinity());
+  if (auto* ui = engine::ui::UiSystem::TryCurrent()) ui->AppendPasses(list, depths);
+}
+
+}  // namespace app

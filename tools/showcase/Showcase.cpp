@@ -1,0 +1,15 @@
+#include "showcase/Showcase.h"
+
+#include "Gem.h"
+#include "app/FirstScene.h"
+
+namespace showcase {
+namespace {
+
+void Build(engine::Scene& /*scene*/, const app::AppSetup& /*setup*/) { BuildGem(); }
+
+}  // namespace
+
+void Register() { app::FirstScenes::Register(SceneName, Build); }
+
+}  // namespace showcase
