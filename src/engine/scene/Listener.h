@@ -43,9 +43,13 @@ class Listener {
 
   // Calls the member function when the target lives; returns whether it was called.
   bool operator()(Args... args) const {
-    if (!IsAlive()) return false;
+    if (invoke_ == nullptr) return false;
     // Holds the target for the call: it may drop the last other reference to itself.
-    auto hold = owner_.lock();
+    std::shared_ptr<Object> hold;
+    if (weak_) {
+      hold = owner_.lock();
+      if (!hold || !hold->IsAlive()) return false;
+    }
     invoke_(target_, key_, std::forward<Args>(args)...);
     return true;
   }
