@@ -4,6 +4,7 @@
 #include "foundation/localization/ILocalizationService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,13 @@ struct LanguageSettings {
   MovasiLanguage language = MovasiLanguage::English;
   Foundation::FontAsset fontResourcesPath;
   Foundation::FontAsset fontBoldResourcesPath;
+  // Set directly, they stand for the fonts at the paths.
+  std::optional<Foundation::FontAsset> font;
+  std::optional<Foundation::FontAsset> fontBold;
 
   MovasiLanguage Language() const { return language; }
-  const Foundation::FontAsset& Font() const { return fontResourcesPath; }
-  const Foundation::FontAsset& FontBold() const { return fontBoldResourcesPath; }
+  Foundation::FontAsset Font() const { return font.value_or(fontResourcesPath); }
+  Foundation::FontAsset FontBold() const { return fontBold.value_or(fontBoldResourcesPath); }
 };
 
 // The fonts of the languages. The game's wiring provides it; without one, no font comes back.
