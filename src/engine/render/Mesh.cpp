@@ -22,6 +22,10 @@ Mesh::Mesh() : id_(NextMeshId()) {}
 void Mesh::SetPositions(std::vector<glm::vec3> positions) {
   if (positions.size() > MaxVertices) throw InvalidOperationError("Mesh has more corners than 16-bit indices address");
   positions_ = std::move(positions);
+  // Indices that would point past the new corners are dropped, never read.
+  if (std::ranges::any_of(indices_, [this](std::uint16_t index) { return index >= positions_.size(); })) {
+    indices_.clear();
+  }
   if (!boundsSet_) {
     bounds_ = {};
     if (!positions_.empty()) {

@@ -29,7 +29,8 @@ class Mesh {
   std::uint64_t Id() const { return id_; }
   std::uint32_t Version() const { return version_; }
 
-  // A stream is either empty (not used) or as long as the positions.
+  // A stream is either empty (not used) or as long as the positions. Fewer corners than the indices
+  // address clears the indices.
   void SetPositions(std::vector<glm::vec3> positions);
   void SetNormals(std::vector<glm::vec3> normals);
   void SetColors(std::vector<glm::vec4> colors);

@@ -57,6 +57,8 @@ TEST(DrawList, AnEqualListIsNotDrawnAgainButAnyChangeIs) {
 TEST(Mesh, RejectsIndicesPastItsCornersAndFlatShadingSplitsCorners) {
   auto mesh = Triangle();
   EXPECT_THROW(mesh->SetIndices({0, 1, 3}), InvalidOperationError);
+  mesh->SetPositions({{0, 0, 0}, {1, 0, 0}});
+  EXPECT_TRUE(mesh->Indices().empty()) << "indices past the corners are dropped";
 
   Mesh quad;
   quad.SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}});
