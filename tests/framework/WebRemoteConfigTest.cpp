@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -248,6 +249,39 @@ TEST_F(WebRemoteConfigTest, ACacheThatCannotBeWrittenIsLoggedAndTheValuesStand) 
   auto restarted = Make();
   EXPECT_TRUE(testkit::TakeErrors().empty());
   EXPECT_EQ(Read<std::string>(*restarted, "style"), "dark");
+}
+
+TEST_F(WebRemoteConfigTest, IntervalFetchesRepeatUntilTheGlobalTokenIsCancelled) {
+  WebRemoteConfigSettings settings;
+  settings.updateType = WebRemoteUpdateType::Interval;
+  settings.interval = 5;
+  LogModules(static_cast<int>(LoggingModules::RemoteConfig));
+  const auto fetchesStarted = [&] {
+    return std::ranges::count_if(logger->lines, [](const std::string& line) {
+      return line.starts_with("[WebRemoteConfig] requesting data from: ");
+    });
+  };
+  auto service = Make(settings);
+  server.Answer(200, R"({"style": "dark"})");
+  service->Initialize();
+  const auto waitFor = [&](int requests) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (updated.size() < static_cast<std::size_t>(requests) && std::chrono::steady_clock::now() < until) {
+      scheduler.ResumeWaiting();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  waitFor(1);
+  EXPECT_EQ(server.Requests(), 1);
+  scheduler.Tick(5);
+  waitFor(2);
+  EXPECT_EQ(server.Requests(), 2);
+  EXPECT_EQ(updated, (std::vector<std::string>{"style", "style"}));
+  Utils::EngineCancellationTokenSource::CancelGlobal();
+  scheduler.ResumeWaiting();
+  scheduler.Tick(20);
+  for (int i = 0; i < 20; ++i) scheduler.ResumeWaiting();
+  EXPECT_EQ(fetchesStarted(), 2);
 }
 
 TEST(SimpleAddressProviderTest, JoinsTheQueryParameters) {
