@@ -1,5 +1,7 @@
 #include "RendererFixture.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include <string>
 
 namespace testing_render {
@@ -92,6 +94,31 @@ TEST_F(RendererTest, LineShaderColoursAndDotsAlongU) {
   auto shifted = renderer->Render(list);
   EXPECT_LT(shifted.At(4, 32).g, 50);
   EXPECT_GT(shifted.At(12, 32).g, 200);
+}
+
+TEST_F(RendererTest, LinesThatSendTheirParametersWithTheVerticesShareOneDraw) {
+  auto list = Screen(64, {0, 0, 0, 1});
+  Material line{.shader = "Quarnel/Pellion/Puzzle/Line",
+                .perVertexParameters = {"_Color", "_DotsScale", "_DotsOffset"}};
+  auto quad = Triangles({{0, 0, 0}, {0, 8, 0}, {64, 8, 0}, {0, 0, 0}, {64, 8, 0}, {64, 0, 0}}, {1, 1, 1, 1},
+                        {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}});
+  const glm::vec4 colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  for (int i = 0; i < 3; ++i) {
+    auto batch = Batch::Of(quad, line, glm::translate(glm::mat4(1), glm::vec3(0, 8 + 16 * i, 0)));
+    batch.block.Set("_Color", colors[i]);
+    if (i == 2) batch.block.Set("_DotsScale", 4.0F);
+    list.passes[0].batches.push_back(std::move(batch));
+  }
+  EXPECT_EQ(list.DrawCallCount(), 1U);
+  const auto image = renderer->Render(list);
+  EXPECT_EQ(renderer->DrawCalls(), 1U);
+  EXPECT_EQ(image.At(20, 63 - 12), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(image.At(20, 63 - 28), glm::u8vec4(0, 255, 0, 255));
+  EXPECT_EQ(image.At(4, 63 - 44), glm::u8vec4(0, 0, 255, 255)) << "a dot";
+  EXPECT_EQ(image.At(12, 63 - 44), glm::u8vec4(0, 0, 0, 255)) << "a gap";
+
+  list.passes[0].batches[1].block.Set("_Other", 1.0F);  // a parameter that does not travel with the vertices
+  EXPECT_EQ(list.DrawCallCount(), 3U);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -14,10 +17,26 @@ Batch Batch::Of(std::shared_ptr<const Mesh> mesh, Material material, const glm::
   return batch;
 }
 
+namespace {
+// The blocks agree on every parameter that does not travel with the vertices.
+bool SameUniforms(const ShaderParameters& a, const ShaderParameters& b, const std::vector<std::string>& perVertex) {
+  if (perVertex.empty()) return a == b;
+  const auto uniform = [&](const ShaderParameters::Entry& e) {
+    return std::ranges::find(perVertex, e.name) == perVertex.end();
+  };
+  const auto covered = [&](const ShaderParameters& from, const ShaderParameters& in) {
+    return std::ranges::all_of(from.Entries(),
+                               [&](const auto& e) { return !uniform(e) || in.Find(e.name) == e.value; });
+  };
+  return covered(a, b) && covered(b, a);
+}
+}  // namespace
+
 bool Batch::SharesDrawWith(const Batch& other) const {
   return material.shader == other.material.shader && material.mainTexture == other.material.mainTexture &&
          material.state == other.material.state && material.parameters == other.material.parameters &&
-         block == other.block && clip == other.clip;
+         material.perVertexParameters == other.material.perVertexParameters &&
+         SameUniforms(block, other.block, material.perVertexParameters) && clip == other.clip;
 }
 
 std::uint32_t DrawList::DrawCallCount() const {

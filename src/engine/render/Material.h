@@ -52,6 +52,9 @@ struct Material {
   std::shared_ptr<Texture> mainTexture;  // null: white
   ShaderParameters parameters;
   RenderState state;
+  // Up to three parameters whose per-renderer values travel with the vertices (as a_Instance0..2, and
+  // u_PerVertex = 1), so that renderers that differ only in them still share one draw.
+  std::vector<std::string> perVertexParameters;
   bool operator==(const Material&) const = default;
 };
 

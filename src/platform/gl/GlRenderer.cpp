@@ -35,6 +35,9 @@ GlRenderer::GlRenderer(std::filesystem::path shaderRoot) : shaders_(std::move(sh
   attribute(Color, 4, offsetof(Vertex, color));
   attribute(Uv0, 4, offsetof(Vertex, uv0));
   attribute(Uv1, 2, offsetof(Vertex, uv1));
+  attribute(Instance0, 4, offsetof(Vertex, instance));
+  attribute(Instance1, 4, offsetof(Vertex, instance) + sizeof(float) * 4);
+  attribute(Instance2, 4, offsetof(Vertex, instance) + sizeof(float) * 8);
   glBindVertexArray(0);
 }
 
@@ -112,13 +115,23 @@ void GlRenderer::Append(const engine::Batch& batch) {
   const bool hasColors = mesh.Colors().size() == mesh.VertexCount();
   const bool hasUv0 = mesh.Uv0().size() == mesh.VertexCount();
   const bool hasUv1 = mesh.Uv1().size() == mesh.VertexCount();
+  float instance[3][4] = {};
+  const auto& perVertex = batch.material.perVertexParameters;
+  for (std::size_t k = 0; k < perVertex.size() && k < 3; ++k) {
+    auto value = batch.block.Find(perVertex[k]);
+    if (!value) value = batch.material.parameters.Find(perVertex[k]);
+    const glm::vec4 v = value ? *value : DefaultParameter(perVertex[k]);
+    for (int c = 0; c < 4; ++c) instance[k][c] = v[c];
+  }
   for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
     const glm::vec4 p = batch.transform * glm::vec4(mesh.Positions()[i], 1);
     const glm::vec3 n = hasNormals ? glm::normalize(normalMatrix * mesh.Normals()[i]) : glm::vec3(0, 0, 1);
     const glm::vec4 c = hasColors ? mesh.Colors()[i] : glm::vec4(1);
     const glm::vec4 t = hasUv0 ? mesh.Uv0()[i] : glm::vec4(0);
     const glm::vec2 s = hasUv1 ? mesh.Uv1()[i] : glm::vec2(0);
-    vertices_.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y, t.z, t.w}, {s.x, s.y}});
+    Vertex& vertex = vertices_.emplace_back(
+        Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y, t.z, t.w}, {s.x, s.y}, {}});
+    std::copy(&instance[0][0], &instance[0][0] + 12, &vertex.instance[0][0]);
   }
   for (const auto index : mesh.Indices()) indices_.push_back(base + index);
 }
@@ -140,6 +153,7 @@ void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& firs
   glUniform3fv(program->lightDirection, 1, glm::value_ptr(pass.lighting.direction));
   glUniform3fv(program->lightColor, 1, glm::value_ptr(pass.lighting.color));
   glUniform3fv(program->ambient, 1, glm::value_ptr(pass.lighting.ambient));
+  glUniform1f(program->perVertex, first.material.perVertexParameters.empty() ? 0.0F : 1.0F);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
                 TextureFor(first.material.mainTexture ? first.material.mainTexture : engine::Texture::White()));

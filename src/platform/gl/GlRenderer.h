@@ -35,6 +35,7 @@ class GlRenderer {
     float color[4];
     float uv0[4];
     float uv1[2];
+    float instance[3][4];  // the material's per-vertex parameters
   };
   struct GpuTexture {
     GLuint id = 0;

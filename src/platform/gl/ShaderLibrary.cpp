@@ -89,6 +89,9 @@ ShaderProgram ShaderLibrary::Build(const std::string& name) const {
   glBindAttribLocation(program.id, Color, "a_Color");
   glBindAttribLocation(program.id, Uv0, "a_Uv0");
   glBindAttribLocation(program.id, Uv1, "a_Uv1");
+  glBindAttribLocation(program.id, Instance0, "a_Instance0");
+  glBindAttribLocation(program.id, Instance1, "a_Instance1");
+  glBindAttribLocation(program.id, Instance2, "a_Instance2");
   glLinkProgram(program.id);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -107,6 +110,7 @@ ShaderProgram ShaderLibrary::Build(const std::string& name) const {
   program.lightDirection = glGetUniformLocation(program.id, "u_LightDirection");
   program.lightColor = glGetUniformLocation(program.id, "u_LightColor");
   program.ambient = glGetUniformLocation(program.id, "u_Ambient");
+  program.perVertex = glGetUniformLocation(program.id, "u_PerVertex");
   GLint count = 0;
   glGetProgramiv(program.id, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {

@@ -13,7 +13,16 @@
 namespace platform {
 
 // Fixed attribute slots, shared by every program.
-enum Attribute : GLuint { Position = 0, Normal = 1, Color = 2, Uv0 = 3, Uv1 = 4 };
+enum Attribute : GLuint {
+  Position = 0,
+  Normal = 1,
+  Color = 2,
+  Uv0 = 3,
+  Uv1 = 4,
+  Instance0 = 5,
+  Instance1 = 6,
+  Instance2 = 7
+};
 
 struct ShaderProgram {
   GLuint id = 0;
@@ -22,6 +31,7 @@ struct ShaderProgram {
   GLint lightDirection = -1;
   GLint lightColor = -1;
   GLint ambient = -1;
+  GLint perVertex = -1;
   struct Parameter {
     std::string name;
     GLint location = -1;
