@@ -1,6 +1,9 @@
 #include "save/DateTime.h"
 
 #include <fmt/format.h>
+#include "engine/Engine.h"
+#include "engine/device/Clock.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -98,8 +101,30 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
   return {ticks, kind, offsetMinutes};
 }
 
+namespace {
+
+const engine::Clock* DeviceClock() {
+  auto* running = engine::Engine::TryCurrent();
+  return running ? running->GetDevice().clock : nullptr;
+}
+
+std::int64_t TicksOf(std::chrono::sys_seconds seconds) {
+  return (seconds.time_since_epoch().count() + kEpochDays * 86400) * DateTime::kTicksPerSecond;
+}
+
+}  // namespace
+
+DateTime DateTime::LocalNow() {
+  if (const auto* device = DeviceClock()) {
+    const auto now = device->Now();
+    return {TicksOf(now.utc) + now.utcOffset.count() * kTicksPerSecond, Kind::Unspecified};
+  }
+  return {UtcNow().Ticks(), Kind::Unspecified};
+}
+
 DateTime DateTime::UtcNow() {
   if (clock) return clock();
+  if (const auto* device = DeviceClock()) return {TicksOf(device->Now().utc), Kind::Utc};
   const auto since = std::chrono::system_clock::now().time_since_epoch();
   const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
   return {ticks.count() + kEpochDays * kTicksPerDay, Kind::Utc};

@@ -27,8 +27,12 @@ class DateTime {
   static constexpr DateTime MaxValue() { return {3'155'378'975'999'999'999, Kind::Unspecified}; }
   static constexpr std::int64_t kTicksPerHour = 3600 * kTicksPerSecond;
   static constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
-  // The universal time now, from the clock set by SetClock (the system clock by default).
+  // The universal time now: from the clock set by SetClock, else the running engine's device clock, else
+  // the system clock.
   static DateTime UtcNow();
+  // The device's local wall clock now, of unspecified kind, as the challenge calendar reads it: the
+  // engine's device clock with its offset, else the system clock in universal time.
+  static DateTime LocalNow();
 
   std::int64_t Ticks() const { return ticks_; }
   Kind GetKind() const { return kind_; }
