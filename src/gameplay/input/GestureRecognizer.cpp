@@ -1,6 +1,19 @@
 #include "gameplay/input/GestureRecognizer.h"
 
+#include "utils/helpers/Helpers.h"
+
 namespace Quarnel::Pellion {
+
+using Foundation::Utils::DeviceInputInfo;
+using Foundation::Utils::MeasurementsConverter;
+
+float GestureRecognizer::Dpi() const { return dpi_ ? DeviceInputInfo::PPI(*dpi_) : DeviceInputInfo::PPI(); }
+
+float GestureRecognizer::PixelsToInches(float pixels) const { return pixels / Dpi(); }
+
+float GestureRecognizer::PixelsToCentimeters(float pixels) const {
+  return MeasurementsConverter::InchesToCentimeters(PixelsToInches(pixels));
+}
 
 void GestureRecognizer::SetState(GestureState state) {
   state_ = state;

@@ -24,9 +24,13 @@ class GestureRecognizer {
   bool IsRecognitionAvailable() const;
   void Cancel() { SetState(GestureState::Canceled); }
 
-  // The screen's dots per inch; 0 or less when the screen reports none.
-  float Dpi() const { return dpi_; }
+  // The screen density that travel is measured with: the running screen's unless set (0 or less: the
+  // screen reports none, and 200 is used).
+  float Dpi() const;
   void SetDpi(float dpi) { dpi_ = dpi; }
+  // Pixels as inches and as centimetres at that density.
+  float PixelsToInches(float pixels) const;
+  float PixelsToCentimeters(float pixels) const;
 
   // The recognizer's state for the state of the pointer it follows; none when it keeps its state (a
   // resting pointer). A pointer canceled before anything began makes the gesture fail.
@@ -39,7 +43,7 @@ class GestureRecognizer {
 
  private:
   GestureState state_ = GestureState::Possible;
-  float dpi_ = 0.0F;
+  std::optional<float> dpi_;
 };
 
 }  // namespace Quarnel::Pellion

@@ -1,7 +1,5 @@
 #include "gameplay/input/PanGestureRecognizer.h"
 
-#include "gameplay/input/ScreenDensity.h"
-
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -21,7 +19,7 @@ void PanGestureRecognizer::Update(const GesturePointers& pointers) {
   if (!target_) {
     const auto found = std::ranges::find_if(pointers, [this](const auto& pointer) {
       const float travel = glm::distance(pointer->InitialPosition(), pointer->Position());
-      return IsLive(pointer->State()) && ScreenDensity::PixelsToCentimeters(travel, Dpi()) >= threshold_;
+      return IsLive(pointer->State()) && PixelsToCentimeters(travel) >= threshold_;
     });
     if (found == pointers.end()) return;
     target_ = *found;

@@ -1,7 +1,5 @@
 #include "gameplay/input/ScaleGestureRecognizer.h"
 
-#include "gameplay/input/ScreenDensity.h"
-
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -35,7 +33,7 @@ bool ScaleGestureRecognizer::FindPair(const GesturePointers& pointers) {
       if (!IsLive(a.State()) || !IsLive(b.State())) continue;
       const float change =
           std::abs(glm::distance(a.Position(), b.Position()) - glm::distance(a.InitialPosition(), b.InitialPosition()));
-      if (ScreenDensity::PixelsToCentimeters(change, Dpi()) >= threshold_) {
+      if (PixelsToCentimeters(change) >= threshold_) {
         first_ = pointers[i];
         second_ = pointers[j];
         return true;
@@ -53,7 +51,7 @@ void ScaleGestureRecognizer::Update(const GesturePointers& pointers) {
   if (*next == GestureState::Executing) {
     const float now = glm::distance(first_->Position(), second_->Position());
     const float before = glm::distance(first_->PrevPosition(), second_->PrevPosition());
-    deltaScale_ = ScreenDensity::PixelsToInches(now - before, Dpi());
+    deltaScale_ = PixelsToInches(now - before);
   }
   SetState(*next);
 }
