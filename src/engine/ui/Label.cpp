@@ -26,7 +26,6 @@ Label::Label() {
   Material material = GetMaterial();
   material.shader = std::string(shaders::Text);
   SetMaterial(std::move(material));
-  SetRaycastTarget(false);
 }
 
 void Label::Changed() {

@@ -25,7 +25,9 @@ void LaidOutChildren(const RectTransform& rect, std::vector<RectTransform*>& out
     if (!child->ActiveInHierarchy()) continue;
     auto* r = child->GetComponent<RectTransform>();
     if (r == nullptr) continue;
-    if (auto* e = r->GetLayoutElement(); e != nullptr && e->IsActiveAndEnabled() && e->IgnoreLayout()) continue;
+    bool ignored = false;
+    for (auto* e : r->LayoutElements()) ignored = ignored || (e->IsActiveAndEnabled() && e->IgnoreLayout());
+    if (ignored) continue;
     out.push_back(r);
   }
 }
@@ -60,9 +62,11 @@ AxisSizes LayoutSizesOf(const RectTransform& rect, Axis axis) {
     AxisSizes sizes;
     int priority;
   };
-  Source sources[3];
+  constexpr int kMaxSources = 6;
+  Source sources[kMaxSources];
   int count = 0;
-  if (auto* e = rect.GetLayoutElement(); e != nullptr && e->IsActiveAndEnabled()) {
+  for (auto* e : rect.LayoutElements()) {
+    if (!e->IsActiveAndEnabled() || count >= kMaxSources - 2) continue;
     e->CalculateLayoutInput(axis);
     sources[count++] = {e->Sizes(axis), e->Priority()};
   }
@@ -94,12 +98,12 @@ AxisSizes LayoutSizesOf(const RectTransform& rect, Axis axis) {
 
 void LayoutElement::Awake() {
   rect_ = &RectTransform::Of(GetNode());
-  rect_->SetLayoutElement(this);
+  rect_->AddLayoutElement(this);
 }
 void LayoutElement::OnEnable() { Changed(); }
 void LayoutElement::OnDisable() { Changed(); }
 void LayoutElement::OnDestroy() {
-  if (rect_ != nullptr && rect_->GetLayoutElement() == this) rect_->SetLayoutElement(nullptr);
+  if (rect_ != nullptr) rect_->RemoveLayoutElement(this);
 }
 void LayoutElement::Changed() {
   if (rect_ != nullptr) rect_->MarkParentLayout();

@@ -199,8 +199,13 @@ void RectTransform::CheckExternalChanges() {
   ParentChanged.Emit();
 }
 
-void RectTransform::SetLayoutElement(LayoutElement* element) {
-  element_ = element;
+void RectTransform::AddLayoutElement(LayoutElement* element) {
+  if (std::ranges::find(elements_, element) == elements_.end()) elements_.push_back(element);
+  MarkParentLayout();
+}
+
+void RectTransform::RemoveLayoutElement(LayoutElement* element) {
+  std::erase(elements_, element);
   MarkParentLayout();
 }
 
@@ -212,15 +217,6 @@ void RectTransform::SetLayoutGroup(LayoutGroup* group) {
 void RectTransform::SetFitter(ContentSizeFitter* fitter) {
   fitter_ = fitter;
   if (auto* system = UiSystem::TryCurrent()) system->MarkLayoutDirty(*this);
-}
-
-void RectTransform::AddReceiver(Component* component, PointerReceiver* receiver) {
-  Receiver entry{component, receiver};
-  if (std::ranges::find(receivers_, entry) == receivers_.end()) receivers_.push_back(entry);
-}
-
-void RectTransform::RemoveReceiver(PointerReceiver* receiver) {
-  std::erase_if(receivers_, [receiver](const Receiver& r) { return r.receiver == receiver; });
 }
 
 void RectTransform::MarkParentLayout() {

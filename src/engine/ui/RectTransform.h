@@ -23,7 +23,6 @@ class LayoutElement;
 class LayoutGroup;
 class ContentSizeFitter;
 class Canvas;
-class PointerReceiver;
 
 class RectTransform final : public Component {
  public:
@@ -70,25 +69,19 @@ class RectTransform final : public Component {
   Graphic* GetGraphic() const { return graphic_; }
   CanvasGroup* GetCanvasGroup() const { return group_; }
   RectMask* GetMask() const { return mask_; }
-  LayoutElement* GetLayoutElement() const { return element_; }
+  // The node's layout elements (a node may carry more than one; the highest priority wins per value).
+  const std::vector<LayoutElement*>& LayoutElements() const { return elements_; }
   LayoutGroup* GetLayoutGroup() const { return layoutGroup_; }
   ContentSizeFitter* GetFitter() const { return fitter_; }
-  struct Receiver {
-    Component* component;
-    PointerReceiver* receiver;
-    bool operator==(const Receiver&) const = default;
-  };
-  const std::vector<Receiver>& Receivers() const { return receivers_; }
 
   // For the UI's own components.
   void SetGraphic(Graphic* graphic) { graphic_ = graphic; }
   void SetCanvasGroup(CanvasGroup* group) { group_ = group; }
   void SetMask(RectMask* mask) { mask_ = mask; }
-  void SetLayoutElement(LayoutElement* element);
+  void AddLayoutElement(LayoutElement* element);
+  void RemoveLayoutElement(LayoutElement* element);
   void SetLayoutGroup(LayoutGroup* group);
   void SetFitter(ContentSizeFitter* fitter);
-  void AddReceiver(Component* component, PointerReceiver* receiver);
-  void RemoveReceiver(PointerReceiver* receiver);
 
   // Works out the rectangle now if anything it depends on changed, and places the node.
   void Resolve() const;
@@ -127,10 +120,9 @@ class RectTransform final : public Component {
   Graphic* graphic_ = nullptr;
   CanvasGroup* group_ = nullptr;
   RectMask* mask_ = nullptr;
-  LayoutElement* element_ = nullptr;
+  std::vector<LayoutElement*> elements_;
   LayoutGroup* layoutGroup_ = nullptr;
   ContentSizeFitter* fitter_ = nullptr;
-  std::vector<Receiver> receivers_;
 };
 
 }  // namespace engine::ui

@@ -11,13 +11,8 @@ namespace engine::ui {
 
 void ScrollView::Awake() {
   rect_ = &RectTransform::Of(GetNode());
-  rect_->AddReceiver(this, this);
   if (!viewport_) viewport_ = Ref<RectTransform>(rect_);
   motion_.SetOnChanged([this](glm::vec2 normalized) { Moved(normalized); });
-}
-
-void ScrollView::OnDestroy() {
-  if (rect_ != nullptr) rect_->RemoveReceiver(this);
 }
 
 void ScrollView::OnEnable() { canvas_ = Ref<Canvas>(GetNode().GetComponentInParent<Canvas>()); }

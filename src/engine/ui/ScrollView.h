@@ -43,7 +43,6 @@ class ScrollView : public Component, public PointerReceiver {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void LateUpdate() override;
 
  private:

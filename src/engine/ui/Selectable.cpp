@@ -12,13 +12,10 @@ namespace engine::ui {
 
 void Selectable::Awake() {
   rect_ = &RectTransform::Of(GetNode());
-  rect_->AddReceiver(this, this);
   if (!target_) target_ = Ref<Graphic>(rect_->GetGraphic());
 }
 
-void Selectable::OnDestroy() {
-  if (rect_ != nullptr) rect_->RemoveReceiver(this);
-}
+void Selectable::OnDestroy() {}
 
 void Selectable::OnEnable() {
   pressed_ = false;

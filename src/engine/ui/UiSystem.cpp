@@ -268,20 +268,31 @@ RectTransform* UiSystem::HitRect(glm::vec2 screen) {
   return nullptr;
 }
 
-HitPath UiSystem::HitTest(glm::vec2 screen) {
+namespace {
+
+// The receivers of the node and its ancestors, nearest first: every enabled component that takes pointer
+// events, the game's own included.
+HitPath PathFrom(RectTransform* hit) {
   HitPath path;
-  for (RectTransform* r = HitRect(screen); r != nullptr; r = r->ParentRect()) {
-    for (const auto& entry : r->Receivers()) path.push_back({Ref<Object>(entry.component), entry.receiver});
+  for (RectTransform* r = hit; r != nullptr; r = r->ParentRect()) {
+    for (const auto& component : r->GetNode().Components()) {
+      auto* receiver = dynamic_cast<PointerReceiver*>(component.get());
+      if (receiver == nullptr || !component->IsAlive() || !component->IsActiveAndEnabled()) continue;
+      path.push_back({Ref<Object>(std::static_pointer_cast<Object>(component)), receiver});
+    }
   }
   return path;
 }
 
+}  // namespace
+
+HitPath UiSystem::HitTest(glm::vec2 screen) { return PathFrom(HitRect(screen)); }
+
 bool UiSystem::WouldReceiveTap(const RectTransform& rect, glm::vec2 screen) {
-  RectTransform* hit = HitRect(screen);
-  if (hit == nullptr) return false;
-  for (RectTransform* r = hit; r != nullptr; r = r->ParentRect()) {
-    for (const auto& entry : r->Receivers()) {
-      if ((entry.receiver->PointerKinds() & (kPointerClick | kPointerDown)) != 0) return r == &rect;
+  for (const HitEntry& entry : PathFrom(HitRect(screen))) {
+    if ((entry.receiver->PointerKinds() & (kPointerClick | kPointerDown)) != 0) {
+      auto* component = dynamic_cast<Component*>(entry.receiver);
+      return component != nullptr && &component->GetNode() == &rect.GetNode();
     }
   }
   return false;
@@ -319,11 +330,7 @@ void UiSystem::ProcessInput(const InputFrame& frame) {
     RectTransform* hit = HitRect(position);
     std::erase(pressedOnUi_, id);
     if (hit != nullptr) pressedOnUi_.push_back(id);
-    HitPath path;
-    for (RectTransform* r = hit; r != nullptr; r = r->ParentRect()) {
-      for (const auto& entry : r->Receivers()) path.push_back({Ref<Object>(entry.component), entry.receiver});
-    }
-    router_.Down(id, position, path);
+    router_.Down(id, position, PathFrom(hit));
   };
   auto up = [this](int id, glm::vec2 position) {
     std::erase(pressedOnUi_, id);

@@ -242,3 +242,41 @@ TEST(SafeAreaFitterTest, FollowsTheDevicesSafeArea) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A receiver written outside the toolkit, as game code writes one.
+class TapCounter : public Component, public PointerReceiver {
+ public:
+  std::uint8_t PointerKinds() const override { return kPointerClick; }
+  void OnPointerClick(const PointerEvent& /*e*/) override { ++taps; }
+  int taps = 0;
+};
+
+TEST_F(UiTest, AnyComponentThatTakesPointersIsFoundAndElementsStack) {
+  Image& image = Picture("Link", Root(), {0, 0}, {300, 100});
+  auto* counter = image.GetNode().AddComponent<TapCounter>();
+  Frame();
+  Tap({0, 0});
+  EXPECT_EQ(counter->taps, 1);
+  counter->SetEnabled(false);
+  Tap({0, 0});
+  EXPECT_EQ(counter->taps, 1);
+
+  RectTransform& column = Box("Column", Root(), {0, 0}, {200, 800});
+  column.GetNode().AddComponent<VerticalLayoutGroup>()->SetChildForceExpand(true, false);
+  RectTransform& item = Box("Item", column.GetNode(), {0, 0}, {0, 0});
+  item.GetNode().AddComponent<LayoutElement>()->SetPreferredHeight(100);
+  auto* louder = item.GetNode().AddComponent<LayoutElement>();
+  louder->SetPriority(2);
+  louder->SetPreferredHeight(300);
+  Frame();
+  EXPECT_FLOAT_EQ(item.Size().y, 300);
+  louder->SetEnabled(false);
+  Frame();
+  EXPECT_FLOAT_EQ(item.Size().y, 100);
+}
+
+}  // namespace
+}  // namespace uitest

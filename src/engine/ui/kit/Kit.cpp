@@ -74,6 +74,7 @@ Image& Line(Node& parent, const std::string& name, const Theme& theme) {
 Label& Text(Node& parent, const std::string& name, const std::string& text, const Theme& theme, TextRole role) {
   RectTransform& rect = MakeRect(parent, name);
   auto* label = rect.GetNode().AddComponent<Label>();
+  label->SetRaycastTarget(false);  // the kit's text is decoration: touches go to what lies below
   TextStyle style;
   switch (role) {
     case TextRole::Title:
