@@ -18,6 +18,7 @@
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
 #include "utils/helpers/Helpers.h"
+#include "utils/ui/UIScreensBase.h"
 
 namespace Quarnel::Pellion {
 namespace {
@@ -28,6 +29,7 @@ struct Root {
   std::shared_ptr<const GlobalSettings> globalSettings;
   std::shared_ptr<ContentManager> content;
   std::shared_ptr<SoundsManager> sounds;
+  std::shared_ptr<Foundation::UI::UIManager> ui;
   std::shared_ptr<StylesManager> styles;
   std::shared_ptr<InventoryManager> inventory;
   std::shared_ptr<Modules::NotificationsManager> notifications;
@@ -59,6 +61,8 @@ std::shared_ptr<ContentManager> Director::Content() { return TheRoot().content; 
 void Director::SetContent(std::shared_ptr<ContentManager> value) { TheRoot().content = std::move(value); }
 std::shared_ptr<SoundsManager> Director::Sounds() { return TheRoot().sounds; }
 void Director::SetSounds(std::shared_ptr<SoundsManager> value) { TheRoot().sounds = std::move(value); }
+std::shared_ptr<Foundation::UI::UIManager> Director::UI() { return TheRoot().ui; }
+void Director::SetUI(std::shared_ptr<Foundation::UI::UIManager> value) { TheRoot().ui = std::move(value); }
 std::shared_ptr<StylesManager> Director::Styles() { return TheRoot().styles; }
 void Director::SetStyles(std::shared_ptr<StylesManager> value) { TheRoot().styles = std::move(value); }
 std::shared_ptr<InventoryManager> Director::Inventory() { return TheRoot().inventory; }
@@ -111,6 +115,7 @@ void Director::Initialize() {
       std::make_shared<ContentManager>(settings, remote.get(), inventory ? inventory->ProgressRecord() : nullptr));
   auto* engine = engine::Engine::TryCurrent();
   SetSounds(std::make_shared<SoundsManager>(engine ? engine->GetDevice().audio : nullptr, &settings->Sounds()));
+  SetUI(Foundation::UI::UIManager::MakeAddressable());
   const auto* display = engine ? engine->GetDevice().display : nullptr;
   const glm::ivec2 size = display ? display->Size() : glm::ivec2(1080, 2160);
   SetDeviceInfo(std::make_shared<Foundation::Utils::DeviceInfo>(size.x, size.y));

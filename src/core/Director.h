@@ -17,6 +17,9 @@ class IServiceContainer;
 namespace Quarnel::Foundation::Utils {
 class DeviceInfo;
 }
+namespace Quarnel::Foundation::UI {
+class UIManager;
+}
 namespace Quarnel::Modules {
 class NotificationsManager;
 }
@@ -47,6 +50,9 @@ class Director {
   static void SetContent(std::shared_ptr<ContentManager> value);
   static std::shared_ptr<SoundsManager> Sounds();
   static void SetSounds(std::shared_ptr<SoundsManager> value);
+  // The screen stack: screens and loaders created by id.
+  static std::shared_ptr<Foundation::UI::UIManager> UI();
+  static void SetUI(std::shared_ptr<Foundation::UI::UIManager> value);
   static std::shared_ptr<StylesManager> Styles();
   static void SetStyles(std::shared_ptr<StylesManager> value);
   static std::shared_ptr<InventoryManager> Inventory();
@@ -72,7 +78,7 @@ class Director {
   static engine::Task<> ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings);
 
   // Builds the rest once the host's services are up: the content catalogue (reading the progression
-  // now), the sound manager, the device info; then reads the remote "style" and
+  // now), the sound manager, the screen stack, the device info; then reads the remote "style" and
   // "is_push_notifications_enabled"; then sets a target of 60 frames a second. Raises
   // InvalidOperationError "Director isn't configured!" before ConfigureAsync has set the settings.
   static void Initialize();

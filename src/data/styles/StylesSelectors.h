@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "utils/ui/UiHelpers.h"
 
 namespace Quarnel::Pellion {
 
@@ -75,6 +76,19 @@ class StylesSpriteSelector final : public StylesSelector<ImageStyleData> {
   void ApplyRow(const ImageStyleData& row) override {
     targetSprite->SetTexture(row.sprite ? row.sprite->texture : nullptr);
   }
+};
+
+// Its target is authored, not searched: the container that line and vertex views follow.
+class StylesReactiveColorContainerSelector final : public StylesSelector<ColorStyleData> {
+ public:
+  StylesReactiveColorContainerSelector() : StylesSelector(false) {}
+  std::vector<ColorStyleData> _styles;
+  Foundation::UI::ReactiveColorContainer* _target = nullptr;
+
+ protected:
+  std::vector<ColorStyleData>& Rows() override { return _styles; }
+  bool HasTarget() const override { return _target != nullptr; }
+  void ApplyRow(const ColorStyleData& row) override { _target->Set(row.color); }
 };
 
 }  // namespace Quarnel::Pellion

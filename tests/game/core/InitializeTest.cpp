@@ -1,6 +1,7 @@
 #include "core/Director.h"
 #include "data/ContentManager.h"
 #include "data/StylesManager.h"
+#include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "foundation/host/AppHost.h"
@@ -21,6 +22,7 @@ class InitializeTest : public testkit::HostFixture {
  protected:
   void TearDown() override {
     Director::Reset();
+    run.reset();
     HostFixture::TearDown();
   }
   void Start(nlohmann::json remoteValues) {
@@ -33,6 +35,8 @@ class InitializeTest : public testkit::HostFixture {
     Director::ConfigureAsync(settings).Result();
   }
   std::shared_ptr<engine::MemoryFileSystem> disk = std::make_shared<engine::MemoryFileSystem>();
+  // The screen stack belongs to a run of the engine.
+  std::unique_ptr<engine::Engine> run = std::make_unique<engine::Engine>();
 };
 
 TEST_F(InitializeTest, RefusesToRunBeforeTheSettingsAreSet) {
@@ -55,6 +59,7 @@ TEST_F(InitializeTest, WithoutARemoteStyleTheSavedOneStaysAndNothingIsSaved) {
   EXPECT_FALSE(disk->Exists("Saves/generalData"));
   EXPECT_EQ(Director::Notifications(), nullptr);  // the switch is absent
   EXPECT_NE(Director::DeviceInfo(), nullptr);
+  EXPECT_NE(Director::UI(), nullptr);
 }
 
 TEST_F(InitializeTest, ARemoteStyleIsAppliedAndSaved) {

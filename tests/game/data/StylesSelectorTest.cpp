@@ -64,4 +64,18 @@ TEST_F(StylesSelectorTest, ASelectorEnabledBeforeTheManagerAppliesNothing) {
   bare->AddComponent<StylesSpriteColorSelector>()->Apply("default");
 }
 
+TEST_F(StylesSelectorTest, TheReactiveSelectorDrivesItsAuthoredContainer) {
+  Director::SetStyles(std::make_shared<StylesManager>("dark"));
+  engine::Node* node = engine::Node::Create("LineColour");
+  node->SetActive(false);
+  auto* container = node->AddComponent<Quarnel::Foundation::UI::ReactiveColorContainer>();
+  auto* selector = node->AddComponent<StylesReactiveColorContainerSelector>();
+  selector->_styles = {{"default", kBlue}, {"dark", kRed}};
+  selector->_target = container;
+  node->SetActive(true);
+  EXPECT_EQ(container->Value(), kRed);
+  Director::Styles()->ApplyStyle("default");
+  EXPECT_EQ(container->Value(), kBlue);
+}
+
 }  // namespace
