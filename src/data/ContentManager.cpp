@@ -49,6 +49,19 @@ LevelsProgression ReadProgression(const ContentSettings& settings, Foundation::I
   }
 }
 
+// The onboarding ids: a JSON array, or the text of one; null or unreadable counts as none.
+std::vector<std::string> ReadOnboarding(Foundation::IRemoteConfig* remote) {
+  std::optional<nlohmann::json> value;
+  if (!remote || !remote->TryGetValue(Foundation::RemoteConfigKeys::OnboardingProgression, value) || !value) return {};
+  try {
+    const auto list = value->is_string() ? nlohmann::json::parse(value->get<std::string>()) : *value;
+    if (!list.is_null()) return list.get<std::vector<std::string>>();
+  } catch (const nlohmann::json::exception& error) {
+    engine::log::Warning("The remote onboarding progression cannot be used: {}", error.what());
+  }
+  return {};
+}
+
 }  // namespace
 
 ContentManager::ContentManager(std::shared_ptr<const GlobalSettings> settings, Foundation::IRemoteConfig* remote,
@@ -58,13 +71,9 @@ ContentManager::ContentManager(std::shared_ptr<const GlobalSettings> settings, F
       levelsProgression_(ReadProgression(settings_->Content(), remote)),
       sceneDioramasLookup_(settings_->Content().SceneDioramaDescriptors(), remote),
       categoryDict_(CategoryKeys()) {
-  std::optional<std::vector<std::string>> onboarding;
-  if (remote) remote->TryGetValue(Foundation::RemoteConfigKeys::OnboardingProgression, onboarding);
   BuildLevelsLookup();
-  if (onboarding) {
-    for (const auto& id : *onboarding) {
-      if (auto config = GetLevelConfig(id)) onboardingLevels_.push_back(std::move(config));
-    }
+  for (const auto& id : ReadOnboarding(remote)) {
+    if (auto config = GetLevelConfig(id)) onboardingLevels_.push_back(std::move(config));
   }
 }
 

@@ -85,6 +85,8 @@ TEST(ContentManager, AnUnusableRemoteProgressionFallsBackToTheShippedOne) {
   const ContentManager content(Settings(), &none, nullptr);
   EXPECT_EQ(content.GetLevelConfig(0)->ID(), "s1");
   EXPECT_TRUE(content.OnboardingLevels().empty());
+  FakeRemote asText({{"onboarding_progression", R"(["s2"])"}});
+  EXPECT_EQ(ContentManager(Settings(), &asText, nullptr).OnboardingLevels().at(0)->ID(), "s2");
 }
 
 TEST(ContentManager, SceneQueriesFollowTheProgressRecord) {
