@@ -60,14 +60,21 @@ TEST_F(HelpersTest, LevelEventsCarryTagsAndProgressNumbers) {
   EXPECT_EQ(Tracked(), "");
   MakeContent();
   for (const char* level : {"A", "B", "C", "D", "E", "F", "G"}) Director::Inventory()->Progress().CompleteLevel(level);
-  AnalyticsHelper::LogLevelStarted("L5");
+  AnalyticsHelper::LogLevelStarted("L5");     // the tag has the level's number, the event the progress number
   AnalyticsHelper::LogChunkStarted("D9", 2);  // not in the progression: number 0
+  std::vector<Quarnel::Modules::MovasiSDK::SdkCall> calls;
+  for (auto& call : sdk->TakeCalls()) {
+    if (call.name != "perf_delta_time") calls.push_back(std::move(call));  // the saves' timing markers
+  }
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].name, "level_started");
+  EXPECT_EQ(calls[0].detail.at("tag"), "L5_2");
+  EXPECT_EQ(calls[0].detail.at("level"), 8);
+  EXPECT_EQ(calls[1].name, "chunk_started");
+  EXPECT_EQ(calls[1].detail.at("name"), "D9_0");
+  EXPECT_EQ(calls[1].detail.at("number"), 2);
   AnalyticsHelper::LogRewardedOffer("ad_rewarded_hints_popup");
-  const std::string tracked = Tracked();
-  EXPECT_NE(tracked.find("L5_2"), std::string::npos) << tracked;
-  EXPECT_NE(tracked.find('8'), std::string::npos) << tracked;
-  EXPECT_NE(tracked.find("D9_0"), std::string::npos) << tracked;
-  EXPECT_NE(tracked.find("ad_rewarded_hints_popup"), std::string::npos) << tracked;
+  EXPECT_NE(Tracked().find("ad_rewarded_hints_popup"), std::string::npos);
   EXPECT_EQ(AnalyticsHelper::GetLevelTypeKey(LevelType::Premium), "free");
   EXPECT_EQ(AnalyticsHelper::GetLevelStarKey(UIChallengeCellStarType::Gem), "red_gem");
 }
