@@ -24,11 +24,13 @@ double Area2(Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.
 
 // Data cost of every option for one triangle, from the row prefix sums.
 void DataCosts(const Picture& pic, Point p0, Point p1, Point p2, double* out) {
-  const int k = pic.options, w = pic.width;
+  const int k = pic.options, w = pic.width * pic.sub, height = pic.height * pic.sub;
+  const double sub = pic.sub;
+  p0 = {p0.x * sub, p0.y * sub}, p1 = {p1.x * sub, p1.y * sub}, p2 = {p2.x * sub, p2.y * sub};
   for (int o = 0; o < k; ++o) out[o] = 0;
   const double ymin = std::min({p0.y, p1.y, p2.y}), ymax = std::max({p0.y, p1.y, p2.y});
   const int row0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
-  const int row1 = std::min(pic.height - 1, static_cast<int>(std::floor(ymax - 0.5)));
+  const int row1 = std::min(height - 1, static_cast<int>(std::floor(ymax - 0.5)));
   const Point edges[3][2] = {{p0, p1}, {p1, p2}, {p2, p0}};
   bool any = false;
   for (int y = row0; y <= row1; ++y) {
@@ -52,7 +54,7 @@ void DataCosts(const Picture& pic, Point p0, Point p1, Point p2, double* out) {
   if (!any) {
     // Smaller than a pixel: its area's share of the pixel under its centre.
     const int x = std::clamp(static_cast<int>((p0.x + p1.x + p2.x) / 3.0), 0, w - 1);
-    const int y = std::clamp(static_cast<int>((p0.y + p1.y + p2.y) / 3.0), 0, pic.height - 1);
+    const int y = std::clamp(static_cast<int>((p0.y + p1.y + p2.y) / 3.0), 0, height - 1);
     const double area = std::abs(Area2(p0, p1, p2)) / 2.0;
     const float* hi = &pic.prefix[((static_cast<std::size_t>(y) * (w + 1)) + x + 1) * k];
     const float* lo = &pic.prefix[((static_cast<std::size_t>(y) * (w + 1)) + x) * k];

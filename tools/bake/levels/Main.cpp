@@ -31,7 +31,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Bump when a change to the method changes its output, so that cached levels are baked again.
-constexpr const char* kMethodVersion = "glintora-bake-1";
+constexpr const char* kMethodVersion = "glintora-bake-2";
 
 struct Options {
   fs::path content, out, cache, font, contactSheet, report, stamp, reuse;

@@ -9,6 +9,11 @@ namespace bake {
 namespace {
 
 constexpr int kMaxColours = 16;
+// The outline's two mistakes, per pixel. Three times the 75 and 62 that weigh them against a colour
+// mismatch of the same size: measured over a sample of glyphs, this lifts the median silhouette overlap
+// at 30 triangles from 0.937 to 0.962 (0.971 to 0.974 at 80) with little cost in colour.
+constexpr double kArtworkLeftEmpty = 3 * 75.0;
+constexpr double kBackgroundPainted = 3 * 62.0;
 
 std::vector<Lab> KMeans(const std::vector<Lab>& colours, const std::vector<double>& mass) {
   // Seeds: the heaviest colour, then repeatedly the colour farthest (by mass-weighted distance) from
@@ -283,28 +288,40 @@ Picture Prepare(const Glyph& glyph) {
   }
   p.weight = Weights(p, label);
 
-  const int w = p.width, k = p.options;
-  p.prefix.assign(static_cast<std::size_t>(p.height) * (w + 1) * k, 0.0F);
+  const int k = p.options, sw = p.width * p.sub, sh = p.height * p.sub;
+  const double share = 1.0 / (p.sub * p.sub);
+  p.prefix.assign(static_cast<std::size_t>(sh) * (sw + 1) * k, 0.0F);
   std::vector<double> row(k);
-  for (int y = 0; y < p.height; ++y) {
+  auto alphaAt = [&p](int x, int y) {
+    x = std::clamp(x, 0, p.width - 1), y = std::clamp(y, 0, p.height - 1);
+    return p.alpha[static_cast<std::size_t>(y) * p.width + x];
+  };
+  for (int y = 0; y < sh; ++y) {
     std::fill(row.begin(), row.end(), 0.0);
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * w + x;
-      const double a = p.alpha[i];
+    const double v = (y + 0.5) / p.sub - 0.5;
+    const int y0 = static_cast<int>(std::floor(v));
+    const double fy = v - y0;
+    for (int x = 0; x < sw; ++x) {
+      const double u = (x + 0.5) / p.sub - 0.5;
+      const int x0 = static_cast<int>(std::floor(u));
+      const double fx = u - x0;
+      const double a = (alphaAt(x0, y0) * (1 - fx) + alphaAt(x0 + 1, y0) * fx) * (1 - fy) +
+                       (alphaAt(x0, y0 + 1) * (1 - fx) + alphaAt(x0 + 1, y0 + 1) * fx) * fy;
+      const std::size_t i = static_cast<std::size_t>(y / p.sub) * p.width + x / p.sub;
       const double wt = p.weight[i];
       for (int option = 0; option < k; ++option) {
         double cost;
         if (option == p.Empty()) {
-          cost = a * 75.0 * wt;
+          cost = a * kArtworkLeftEmpty * wt;
         } else {
           const Lab& c = p.palette[option];
           const Lab& s = p.smoothed[i];
           double art = std::min(60.0, 7.0 * std::sqrt(DeltaE(s, c)));
           if (s.L > 62 && c.L < s.L - 22) art += 35.0;
-          cost = a * art * wt + (1.0 - a) * 62.0;
+          cost = a * art * wt + (1.0 - a) * kBackgroundPainted;
         }
-        row[option] += cost;
-        p.prefix[((static_cast<std::size_t>(y) * (w + 1)) + x + 1) * k + option] = static_cast<float>(row[option]);
+        row[option] += cost * share;
+        p.prefix[((static_cast<std::size_t>(y) * (sw + 1)) + x + 1) * k + option] = static_cast<float>(row[option]);
       }
     }
   }

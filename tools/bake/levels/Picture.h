@@ -16,8 +16,11 @@ struct Picture {
   std::vector<Lab> palette;    // at most 16 colours
   std::vector<double> weight;  // importance of each pixel
   int options = 0;             // palette size + 1; option `palette.size()` is "empty"
-  // prefix[((y * (width + 1)) + x) * options + k]: weighted cost of painting pixels 0 to x - 1 of row y
-  // with option k.
+  // Costs are kept per sub-pixel, sub x sub to a pixel, with the coverage interpolated between pixels,
+  // so that the fit can place an outline between pixel centres.
+  int sub = 2;
+  // prefix[((y * (width * sub + 1)) + x) * options + k]: weighted cost of painting sub-pixels 0 to x - 1
+  // of sub-pixel row y with option k.
   std::vector<float> prefix;
 
   int Empty() const { return options - 1; }
