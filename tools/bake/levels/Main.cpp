@@ -31,7 +31,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Bump when a change to the method changes its output, so that cached levels are baked again.
-constexpr const char* kMethodVersion = "glintora-bake-2";
+constexpr const char* kMethodVersion = "glintora-bake-3";
 
 struct Options {
   fs::path content, out, cache, font, contactSheet, report, stamp, reuse;
@@ -117,7 +117,8 @@ struct Job {
   std::string puzzle, model;  // the bytes to write
 };
 
-int TargetSweeps(int triangles) { return triangles <= 45 ? 400 : 500; }
+// Bigger pictures settle more slowly; small ones need fewer sweeps to reach the same overlap.
+int TargetSweeps(int triangles) { return triangles <= 45 ? 400 : (triangles <= 100 ? 500 : 800); }
 
 std::string CacheKey(const bake::BakeRequest& r) {
   std::uint64_t h = bake::Hash(kMethodVersion, std::char_traits<char>::length(kMethodVersion));
