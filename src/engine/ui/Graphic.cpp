@@ -66,4 +66,6 @@ const UiMesh& Graphic::Mesh() {
   return mesh_;
 }
 
+RectTransform& Graphic::GetRectTransform() const { return rect_ != nullptr ? *rect_ : RectTransform::Of(GetNode()); }
+
 }  // namespace engine::ui

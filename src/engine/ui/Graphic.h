@@ -42,7 +42,8 @@ class Graphic : public Component {
   // Preferred size for layout groups; -1 where it has none.
   virtual AxisSizes LayoutSizes(Axis axis) const;
 
-  RectTransform& GetRectTransform() const { return *rect_; }
+  // Its node's rectangle; also before it wakes, as when a template or a scene is being built.
+  RectTransform& GetRectTransform() const;
   // The triangles for the current rectangle (rebuilt only when marked dirty or resized).
   const UiMesh& Mesh();
   std::uint64_t Version() const { return version_; }

@@ -47,7 +47,13 @@ OffscreenTarget::~OffscreenTarget() {
 void OffscreenTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, multisampled_); }
 
 void OffscreenTarget::ResolveTo(GLuint framebuffer, glm::ivec2 offset) const {
+  // A blit out of a multisampled buffer must keep both its rectangle and its format, and a window's
+  // buffer may differ in both (no alpha on a 24-bit display, an offset when centred): resolve here
+  // first, then make a plain copy into the window.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size_.x, size_.y, offset.x, offset.y, offset.x + size_.x, offset.y + size_.y,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
