@@ -325,6 +325,7 @@ bool UiSystem::PointerOnUi(int pointerId) const {
 }
 
 void UiSystem::ProcessInput(const InputFrame& frame) {
+  lastInput_ = frame;
   constexpr int kMouse = -1;
   auto down = [this](int id, glm::vec2 position) {
     RectTransform* hit = HitRect(position);

@@ -65,6 +65,8 @@ class UiSystem {
   void SetInputSource(std::function<InputFrame()> source) { inputSource_ = std::move(source); }
   // Routes one frame of input (the input step calls it with the source's frame).
   void ProcessInput(const InputFrame& frame);
+  // The frame of input routed last, for the game's own gesture handling (the board input).
+  const InputFrame& LastInput() const { return lastInput_; }
 
   // The layout step: rectangles, dirty layouts, canvases.
   void RunLayout();
@@ -113,6 +115,7 @@ class UiSystem {
   std::vector<Ref<RectTransform>> resolveQueue_;
   std::vector<Ref<RectTransform>> layoutRoots_;
   std::vector<int> pressedOnUi_;
+  InputFrame lastInput_;
   PointerRouter router_;
   std::function<InputFrame()> inputSource_;
   std::optional<glm::ivec2> screen_;

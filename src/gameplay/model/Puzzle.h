@@ -132,7 +132,8 @@ class Puzzle {
 
  private:
   template <class T>
-  void Publish(const T& event) {
+  void Publish(T event) {
+    if constexpr (requires { event.sender; }) event.sender = this;
     if (bus_ != nullptr) bus_->Publish(event);
   }
   void TrackWrongAttempt(const PuzzleConnection& line);

@@ -38,7 +38,7 @@ void Puzzle::OpenNextSegment() {
 void Puzzle::MessageSegmentOpened() {
   if (currentSegmentIndex_ < 0 || currentSegmentIndex_ >= SegmentsCount() || OnSegmentOpened.Empty()) return;
   const glm::vec4 b = preset_->segmentsBounds[static_cast<std::size_t>(currentSegmentIndex_)];
-  OnSegmentOpened.Emit(PuzzleSegmentOpenedEvent{currentSegmentIndex_, {{b.x, b.y, 0.0F}, {b.z, b.w, 0.0F}}});
+  OnSegmentOpened.Emit(PuzzleSegmentOpenedEvent{currentSegmentIndex_, {{b.x, b.y, 0.0F}, {b.z, b.w, 0.0F}}, this});
 }
 
 void Puzzle::RestoreSave() {

@@ -1,0 +1,131 @@
+#include "gameplay/hud/PuzzleOffscreenHelper.h"
+
+#include "gameplay/camera/IGameplayCameraController.h"
+#include "gameplay/model/LinesMathHelper.h"
+#include "gameplay/view/PuzzleView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace Quarnel::Pellion {
+
+void PuzzleOffscreenHelper::Initialize(std::shared_ptr<IGameplayCameraController> camera, PuzzleView* view) {
+  camera_ = std::move(camera);
+  view_ = view;
+}
+
+engine::Bounds PuzzleOffscreenHelper::PointerViewBounds() const {
+  if (!camera_) return {{-1, -1, 0}, {1, 1, 0}};
+  const engine::Bounds view = camera_->GetWorldViewBounds();
+  const glm::vec3 c = view.Center();
+  const glm::vec3 s = view.Size();
+  const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
+  if (rect == nullptr) return view;
+  const glm::vec2 size = rect->Size();
+  const glm::vec2 delta = rect->SizeDelta();
+  const glm::vec2 low = rect->OffsetMin();
+  const glm::vec2 high = rect->OffsetMax();
+  const glm::vec3 f((low.x - high.x) / (size.x - delta.x) * s.x, (low.y - high.y) / (size.y - delta.y) * s.y, 0.0F);
+  const glm::vec3 centre = c - (f / 2.0F);
+  const glm::vec3 extent(s.x / (1.0F - (delta.x / size.x)), s.y / (1.0F - (delta.y / size.y)), 0.0F);
+  return {centre - (extent / 2.0F), centre + (extent / 2.0F)};
+}
+
+glm::vec2 PuzzleOffscreenHelper::BorderCrossing(glm::vec2 n) {
+  static constexpr std::array<std::pair<glm::vec2, glm::vec2>, 4> kEdges{{
+      {{-1, 1}, {1, 1}},
+      {{1, 1}, {1, -1}},
+      {{1, -1}, {-1, -1}},
+      {{-1, -1}, {-1, 1}},
+  }};
+  for (const auto& [a, b] : kEdges) {
+    glm::vec2 hit{0.0F};
+    if (LinesMathHelper::AreSegmentsIntersecting({0, 0}, n, a, b, hit)) return hit;
+  }
+  return {0.0F, 0.0F};
+}
+
+PuzzleVertexView* PuzzleOffscreenHelper::Target() const {
+  auto* view = view_.TryGet();
+  if (!camera_ || view == nullptr) return nullptr;
+  const auto bounds = PointerViewBounds();
+  return vertexType_ == VertexType::Farthest ? view->GetFarthestOutOfBoundsVertex(bounds)
+                                             : view->GetClosestOutOfBoundsVertex(bounds);
+}
+
+void PuzzleOffscreenHelper::Show() {
+  state_ = PointerState::Showing;
+  if (auto* animator = animator_.TryGet()) animator->SetTrigger("Show");
+}
+
+void PuzzleOffscreenHelper::Hide() {
+  state_ = PointerState::Hidding;
+  if (auto* animator = animator_.TryGet()) animator->SetTrigger("Hide");
+}
+
+void PuzzleOffscreenHelper::Animator_OnShowed() { state_ = PointerState::Showed; }
+
+void PuzzleOffscreenHelper::Animator_OnHidden() {
+  state_ = PointerState::Hidden;
+  currentVertex_ = nextVertex_.TryGet();
+  if (currentVertex_.TryGet() != nullptr) Show();
+}
+
+void PuzzleOffscreenHelper::Update() {
+  if (!camera_ || view_.TryGet() == nullptr) return;
+  const bool blocked = camera_->IsBlocked();
+  auto* target = Target();
+  switch (state_) {
+    case PointerState::Hidden:
+      if (!blocked && target != nullptr) {
+        currentVertex_ = target;
+        Show();
+      }
+      break;
+    case PointerState::Hidding:
+      if (!blocked && target != nullptr && target == CurrentVertex()) {
+        nextVertex_ = nullptr;
+        Show();
+      }
+      break;
+    case PointerState::Showing:
+    case PointerState::Showed:
+      if (blocked) {
+        Hide();
+      } else if (target != CurrentVertex()) {
+        nextVertex_ = target;
+        Hide();
+      }
+      break;
+  }
+  Place();
+}
+
+void PuzzleOffscreenHelper::Place() {
+  auto* vertex = CurrentVertex();
+  auto* pointer = pointer_.TryGet();
+  if (vertex == nullptr || state_ == PointerState::Hidding || !camera_) return;
+  const auto bounds = PointerViewBounds();
+  const glm::vec3 world = vertex->GetNode().Position();
+  const glm::vec2 d(world.x - bounds.Center().x, world.y - bounds.Center().y);
+  const glm::vec2 n(2.0F * d.x / bounds.Size().x, 2.0F * d.y / bounds.Size().y);
+  const glm::vec2 e = BorderCrossing(n);
+  if (pointer == nullptr) return;
+  const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
+  const glm::vec2 area = rect != nullptr ? rect->Size() : glm::vec2(0.0F);
+  const glm::vec2 arrow = pointer->Size();
+  pointer->GetNode().SetLocalPosition({(area.x - arrow.x) / 2.0F * e.x, (area.y - arrow.y) / 2.0F * e.y, 0.0F});
+  // The signed angle from up to d about the forward axis.
+  const float angle = glm::degrees(std::atan2(-d.x, d.y));
+  pointer->GetNode().SetLocalEulerAngles({0.0F, 0.0F, angle});
+}
+
+}  // namespace Quarnel::Pellion

@@ -1,0 +1,191 @@
+#include "game/level/LevelFixture.h"
+
+#include "game/model/PuzzleFixture.h"
+#include "gameplay/model/PuzzleVertex.h"
+
+#include "testkit/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace leveltest {
+namespace {
+
+int Open(const Level& level) { return static_cast<int>(level.view->GetAvailableVertices().size()); }
+
+// The player draws every line by dragging from star to star; the picture completes once, and then the
+// board takes no more input.
+TEST_F(LevelTest, ALevelPlayedWithTheFingerCompletes) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  auto* input = AddInput();
+  Frame();
+  EXPECT_EQ(log->opened, (std::vector<int>{0}));
+  EXPECT_EQ(Open(level), 3);
+
+  Drag(level, 0, 1);
+  EXPECT_EQ(level.view->LineCount(), 1u);
+  EXPECT_TRUE(level.view->HasLine(0, 1));
+  Drag(level, 1, 2);
+  Drag(level, 2, 0);
+  EXPECT_EQ(level.view->Triangles().size(), 1u);
+  Frame(3);  // the fills end, the stars go, the next segment opens
+  EXPECT_EQ(log->opened, (std::vector<int>{0, 1}));
+  EXPECT_EQ(log->complete, 0);
+
+  Drag(level, 1, 3);
+  Drag(level, 3, 2);
+  Frame(3);
+  EXPECT_EQ(level.controller->TrianglesLeft(), 0);
+  EXPECT_EQ(log->complete, 1);
+  EXPECT_EQ(level.view->Triangles().size(), 2u);
+  EXPECT_FALSE(level.controller->TryUseHint());
+  EXPECT_EQ(level.controller->HintsUsed(), 0);
+  for (auto kind :
+       {PuzzleInputType::Connection, PuzzleInputType::DoubleTap, PuzzleInputType::Zoom, PuzzleInputType::Movement})
+    EXPECT_TRUE(input->IsBlocked(kind));
+  // No drag line is left on the board.
+  EXPECT_FALSE(level.view->HasLine(0));
+}
+
+// A drag that ends off any star, or on the start, draws nothing and says nothing.
+TEST_F(LevelTest, AnAbandonedDragLeavesNothing) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  AddInput();
+  Frame();
+  const glm::vec2 from = VertexScreen(level, 0);
+  Touch({{0, engine::TouchPhase::Began, from, {}}});
+  Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(60, 0), {}}});
+  // The drag line reaches the finger in the frame the finger moved.
+  auto* drag = level.view->TryUpdateLine(0, level.view->GetAvailableVertex()->Data()->Position(),
+                                         camera->ScreenToWorldPoint(from + glm::vec2(60, 0)));
+  ASSERT_NE(drag, nullptr);
+  Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(-300, -300), {}}});
+  Touch({{0, engine::TouchPhase::Ended, from + glm::vec2(-300, -300), {}}});
+  Frame();
+  EXPECT_EQ(level.view->LineCount(), 0u);
+  EXPECT_TRUE(log->added.empty());
+  EXPECT_EQ(log->failed, 0);
+}
+
+// While one level replaces another both live: each hears only its own puzzle's lines, and the new
+// level's input works the new level.
+TEST_F(LevelTest, TwoLevelsSideBySideKeepToTheirOwnPuzzles) {
+  const Level old = StartLevel("old", TwoSegmentPreset());
+  const Level next = StartLevel("next", TwoSegmentPreset());
+  AddInput();
+  Frame();
+  Drag(next, 0, 1);
+  EXPECT_TRUE(next.view->HasLine(0, 1));
+  EXPECT_EQ(old.view->LineCount(), 0u);
+  EXPECT_TRUE(old.controller->Data()->CompleteConnections().empty());
+  ASSERT_TRUE(old.controller->TryAddConnection(1, 2));
+  EXPECT_TRUE(old.view->HasLine(1, 2));
+  EXPECT_FALSE(next.view->HasLine(1, 2));
+}
+
+// A pan that ended Failed (a finger moved while the camera centred, rested and lifted) is reset like
+// a canceled one, so the next drag still draws.
+TEST_F(LevelTest, AFailedPanDoesNotBlockDrawing) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  auto* input = AddInput();
+  Frame();
+  input->PanRecognizer().SetState(GestureState::Failed);
+  Drag(level, 0, 1);
+  EXPECT_TRUE(level.view->HasLine(0, 1));
+}
+
+// The segment's stars are released while a finger draws: the drag ends there and then, and lifting the
+// finger over a star of the next segment judges nothing.
+TEST_F(LevelTest, ReleasedStarsAbandonTheRunningDrag) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  auto* input = AddInput();
+  Frame();
+  ASSERT_TRUE(level.controller->TryAddConnection(0, 1));
+  ASSERT_TRUE(level.controller->TryAddConnection(1, 2));
+  const glm::vec2 from = VertexScreen(level, 2);
+  Touch({{0, engine::TouchPhase::Began, from, {}}});
+  Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(40, 0), {}}});
+  ASSERT_EQ(input->State(), PuzzleInputState::Connecting);
+  // A hint draws the last line; the segment completes and its stars go after the fill.
+  ASSERT_TRUE(level.controller->TryUseHint());
+  EXPECT_EQ(level.controller->HintsUsed(), 1);
+  Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(80, 0), {}}});
+  Touch({{0, engine::TouchPhase::Moved, VertexScreen(level, 3), {}}});
+  // The finger now rests on a star of the next segment: a fresh press, no drag.
+  EXPECT_NE(input->State(), PuzzleInputState::Connecting);
+  EXPECT_FALSE(level.view->HasLine(0));
+  const auto added = log->added.size();
+  Touch({{0, engine::TouchPhase::Ended, VertexScreen(level, 3), {}}});
+  Frame();
+  EXPECT_EQ(log->added.size(), added);
+  EXPECT_EQ(log->failed, 0);
+  // The next drag works again.
+  Drag(level, 1, 3);
+  EXPECT_TRUE(level.view->HasLine(1, 3));
+}
+
+struct Filler : engine::Object {
+  PuzzleView* view = nullptr;
+  void OnTriangle(const PuzzleTriangleCompleteEvent& e) { view->FillTriangle(e.triangle->Index(), e.lastConnection); }
+};
+
+// A level destroyed while its segment's fill runs stops after the wait: the next segment never opens.
+TEST_F(LevelTest, ADestroyedLevelStopsBetweenSegments) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  Frame();
+  ASSERT_TRUE(level.controller->TryAddConnection(0, 1));
+  ASSERT_TRUE(level.controller->TryAddConnection(1, 2));
+  // The fill animates, as with the remote switch on.
+  auto filler = std::make_shared<Filler>();
+  filler->view = level.view;
+  Quarnel::Foundation::EventBusExtension::SubscribeAssignable(*bus, filler.get(), &Filler::OnTriangle);
+  ASSERT_TRUE(level.controller->TryAddConnection(2, 0));
+  Frame(2);
+  EXPECT_EQ(log->opened, (std::vector<int>{0}));
+  engine::Destroy(level.board);
+  Frame(60);
+  EXPECT_EQ(log->opened, (std::vector<int>{0}));
+  EXPECT_EQ(log->complete, 0);
+}
+
+// --- Views ---
+
+TEST_F(LevelTest, TheNearestStarIsHitAndTiesGoToTheLowerIndex) {
+  Quarnel::Pellion::testing::PresetBuilder builder;
+  builder.Vertex(-0.1F, 0).Vertex(0.1F, 0).Vertex(0.9F, 0.9F).FilledTriangle(0, 1, 2);
+  const Level level = StartLevel("tie", builder.Build());
+  PuzzleVertexView* hit = nullptr;
+  ASSERT_TRUE(level.view->TryGetVertex(glm::vec2(0, 0), hit));
+  EXPECT_EQ(hit->Data()->Index(), 0);
+  ASSERT_TRUE(level.view->TryGetVertex(glm::vec2(0.05F, 0), hit));
+  EXPECT_EQ(hit->Data()->Index(), 1);
+  // Radius 0.15 + 0.006 x 2 lines, plus the touch margin; halved at zoom 2.
+  const float reach = 0.15F + 0.012F + 0.06F;
+  EXPECT_FLOAT_EQ(hit->CurrentRadius(), 0.162F);
+  EXPECT_TRUE(level.view->TryGetVertex(glm::vec2(0.9F - reach + 0.001F, 0.9F), hit));
+  level.view->SetScaleMultiplier(0.5F);
+  EXPECT_FALSE(level.view->TryGetVertex(glm::vec2(0.9F - (reach / 2) - 0.001F, 0.9F), hit));
+  EXPECT_TRUE(level.view->TryGetVertex(glm::vec2(0.9F - (reach / 2) + 0.001F, 0.9F), hit));
+}
+
+TEST_F(LevelTest, ALineStretchesBetweenItsEnds) {
+  const Level level = StartLevel("two", TwoSegmentPreset());
+  auto* line = level.view->AddLine(7, {0, 0}, {0, 1});
+  ASSERT_NE(line, nullptr);
+  EXPECT_FLOAT_EQ(line->Length(), 1.0F);
+  EXPECT_NEAR(line->GetNode().LocalEulerAngles().z, 90.0F, 1e-3F);
+  EXPECT_FLOAT_EQ(line->GetNode().LocalScale().y, line->Width());
+  line->SetDotsOffset(2.5F);
+  EXPECT_FLOAT_EQ(line->DotsOffset(), 0.5F);
+  line->SetDotsOffset(-0.5F);
+  EXPECT_FLOAT_EQ(line->DotsOffset(), -0.5F);
+  // The same id moves the line; RemoveLineFromTrack takes only the last one.
+  EXPECT_EQ(level.view->AddLine(7, {0, 0}, {1, 0}), line);
+  EXPECT_EQ(level.view->LineCount(), 1u);
+  EXPECT_EQ(level.view->RemoveLineFromTrack(7), line);
+  EXPECT_EQ(level.view->RemoveLineFromTrack(7), nullptr);
+}
+
+}  // namespace
+}  // namespace leveltest
