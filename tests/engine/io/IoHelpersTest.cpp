@@ -7,6 +7,8 @@
 #include "engine/io/PosixFileSystem.h"
 #include "engine/io/Utf16.h"
 
+#include "testkit/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,9 +81,8 @@ TEST(FileSystemPaths, OnlyPathsInsideTheFolderPass) {
 }
 
 TEST(PosixFileSystem, WritesReplacesListsAndRemovesInsideItsRoot) {
-  const auto root = std::filesystem::path(testing::TempDir()) / "glintora-posix-fs";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
+  const testkit::TempDir temp{"glintora-posix-fs"};
+  const auto& root = temp.Path();
   engine::PosixFileSystem files(root);
 
   EXPECT_THROW(files.Write("Saves/a", "x"), IoError);  // no folder yet
@@ -98,7 +99,6 @@ TEST(PosixFileSystem, WritesReplacesListsAndRemovesInsideItsRoot) {
   EXPECT_THROW(files.Read("Saves/a"), IoError);
   EXPECT_THROW(files.Write("../escape", "x"), IoError);
   EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escape"));
-  std::filesystem::remove_all(root);
 }
 
 TEST(FaultyFileSystem, FailsOnlyTheArmedOperationOrEverythingFromItOn) {

@@ -1,4 +1,5 @@
 #include "data/ContentLoader.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ class ContentLoaderTest : public testing::Test {
     std::filesystem::create_directories(folder / "models");
     std::filesystem::create_directories(folder / "sounds");
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
   void Write(const std::string& path, const std::string& text) { std::ofstream(folder / path) << text; }
-  std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "glintora-content";
+  testkit::TempDir temp{"glintora-content"};
+  std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(ContentLoaderTest, ReadsAssetsMonthsScenesProgressionAndSounds) {

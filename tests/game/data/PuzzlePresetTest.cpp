@@ -1,6 +1,8 @@
 #include "data/puzzle/PuzzlePreset.h"
 #include "data/puzzle/PuzzlePresetLoader.h"
 
+#include "testkit/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,8 +184,8 @@ TEST(PuzzlePresetLoader, RefusesLinesThatShareAnIdAndTooManyTriangles) {
 }
 
 TEST(PuzzlePresetLoader, ReadsAFileAndNamesAMissingOne) {
-  const auto dir = std::filesystem::temp_directory_path() / "glintora-preset-test";
-  std::filesystem::create_directories(dir);
+  const testkit::TempDir temp{"glintora-preset-test"};
+  const auto& dir = temp.Path();
   const auto file = dir / "triangle.json";
   std::ofstream(file) << kTriangle;
   EXPECT_EQ(LoadPuzzlePreset(file).vertices.size(), 3U);
@@ -193,7 +195,6 @@ TEST(PuzzlePresetLoader, ReadsAFileAndNamesAMissingOne) {
   } catch (const PuzzlePresetError& e) {
     EXPECT_NE(std::string(e.what()).find("missing.json: cannot be read"), std::string::npos);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
