@@ -57,8 +57,8 @@ void UIParticlesEffectDirectionalEmission::Configure(engine::ui::RectTransform* 
 }
 
 void UIParticlesEffectDirectionalEmission::Emit(float duration, float delay, int particlesCount,
-                                                std::function<void()> onFirstCompleted,
-                                                std::function<void()> onLatestCompleted) {
+                                                const std::function<void()>& onFirstCompleted,
+                                                const std::function<void()>& onLatestCompleted) {
   if (particlesCount <= 0 || !particleSource_ || from_ == nullptr || to_ == nullptr) return;
   const glm::vec3 start = from_->GetNode().Position();
   const glm::vec3 end = to_->GetNode().Position();  // where the target is now, not where it goes

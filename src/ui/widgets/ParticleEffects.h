@@ -39,8 +39,8 @@ class UIParticlesEffectDirectionalEmission : public engine::Component {
   using ParticleSource = std::function<engine::Node*(engine::Node& parent)>;
   void Configure(engine::ui::RectTransform* from, engine::ui::RectTransform* to, ParticleSource particleSource);
 
-  void Emit(float duration, float delay, int particlesCount, std::function<void()> onFirstCompleted,
-            std::function<void()> onLatestCompleted);
+  void Emit(float duration, float delay, int particlesCount, const std::function<void()>& onFirstCompleted,
+            const std::function<void()>& onLatestCompleted);
 
  private:
   engine::ui::RectTransform* from_ = nullptr;
