@@ -2,20 +2,15 @@
 // An arrow at the edge of the play area that points towards a vertex still needing lines but lying
 // outside the camera's view. It shows and hides through the animator's "Show" and "Hide" triggers,
 // whose clips end by calling Animator_OnShowed and Animator_OnHidden.
+#include "engine/animation/Animator.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/vec2.hpp>
 
 #include <memory>
-
-namespace engine {
-class Animator;
-}
-namespace engine::ui {
-class RectTransform;
-}
 
 namespace Quarnel::Pellion {
 
