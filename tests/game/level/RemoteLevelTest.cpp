@@ -138,6 +138,35 @@ TEST_F(RemoteLevelTest, ADoubleTapRemovesAStarsWrongLines) {
   EXPECT_FALSE(level.view->HasLine(0, 3));
 }
 
+struct RemovalLog : engine::Object {
+  int removed = 0;
+  int undos = 0;
+  void OnRemoved(const PuzzleConnectionRemovedEvent& /*e*/) { ++removed; }
+  void OnUndo(const PuzzleUndoPerformedEvent& /*e*/) { ++undos; }
+};
+
+// A wrong line left on the board goes with one undo, which is counted once; listeners hear the removal
+// twice. With nothing left to undo the press is refused.
+TEST_F(RemoteLevelTest, UndoTakesTheWrongLineBack) {
+  Configure({{"is_undo_step_available", true}});
+  const Level level = StartLevel("kite", Kite());
+  auto removals = std::make_shared<RemovalLog>();
+  Quarnel::Foundation::EventBusExtension::SubscribeAssignable(*bus, removals.get(), &RemovalLog::OnRemoved);
+  Quarnel::Foundation::EventBusExtension::SubscribeAssignable(*bus, removals.get(), &RemovalLog::OnUndo);
+  AddInput();
+  Frame();
+  Drag(level, 0, 3);
+  ASSERT_TRUE(level.view->HasLine(0, 3));
+  EXPECT_EQ(log->failed, 0);  // left on the board, it sounds correct
+  EXPECT_TRUE(level.controller->TryUndo());
+  EXPECT_FALSE(level.view->HasLine(0, 3));
+  EXPECT_EQ(level.controller->Data()->SegmentUndosCount(), 1);
+  EXPECT_EQ(removals->removed, 2);
+  EXPECT_EQ(removals->undos, 1);
+  EXPECT_FALSE(level.controller->TryUndo());
+  EXPECT_EQ(removals->undos, 1);
+}
+
 TEST(OffscreenPointer, TheArrowLeavesTheSquareByTheFirstEdgeItCrosses) {
   EXPECT_EQ(PuzzleOffscreenHelper::BorderCrossing({0, 3}), glm::vec2(0, 1));
   EXPECT_EQ(PuzzleOffscreenHelper::BorderCrossing({3, 0}), glm::vec2(1, 0));
