@@ -167,6 +167,27 @@ TEST_F(RemoteLevelTest, UndoTakesTheWrongLineBack) {
   EXPECT_EQ(removals->undos, 1);
 }
 
+// A wrong line takes one of a star's slots: with its last slot so taken it shows 0 and the "incorrect"
+// look; undone, it needs a line again; with every line drawn it is hidden and cannot be touched.
+TEST_F(RemoteLevelTest, AStarFilledByAWrongLineLooksIncorrect) {
+  Configure({{"is_undo_step_available", true}});
+  const Level level = StartLevel("kite", Kite());
+  ASSERT_TRUE(level.controller->TryAddConnection(0, 3));  // wrong, left on the board
+  ASSERT_TRUE(level.controller->TryAddConnection(0, 1));
+  PuzzleVertexView* star = nullptr;
+  ASSERT_TRUE(level.view->TryGetVertex(0, star));
+  EXPECT_EQ(star->ConnectionsLabel()->Text(), "0");
+  EXPECT_EQ(star->CurrentHighlight(), "incorrect");
+  EXPECT_FLOAT_EQ(star->CurrentRadius(), 0.15F);
+  ASSERT_TRUE(level.controller->TryUndo());
+  EXPECT_EQ(star->ConnectionsLabel()->Text(), "1");
+  EXPECT_EQ(star->CurrentHighlight(), "default");
+  ASSERT_TRUE(level.controller->TryAddConnection(0, 2));
+  EXPECT_FALSE(star->GetNode().Child(0)->ActiveSelf());
+  PuzzleVertexView* hit = nullptr;
+  EXPECT_FALSE(level.view->TryGetVertex(glm::vec2(-0.5F, -0.5F), hit));
+}
+
 TEST(OffscreenPointer, TheArrowLeavesTheSquareByTheFirstEdgeItCrosses) {
   EXPECT_EQ(PuzzleOffscreenHelper::BorderCrossing({0, 3}), glm::vec2(0, 1));
   EXPECT_EQ(PuzzleOffscreenHelper::BorderCrossing({3, 0}), glm::vec2(1, 0));
