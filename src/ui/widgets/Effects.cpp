@@ -12,7 +12,7 @@
 
 namespace Quarnel::Pellion {
 
-void UIOverlapPositionHandler::Start() { initialPosition_ = GetNode().LocalPosition(); }
+void UIOverlapPositionHandler::Start() { initialPosition = GetNode().LocalPosition(); }
 
 engine::ui::Rect UIOverlapPositionHandler::WorldRect(engine::ui::RectTransform& rect) {
   auto& node = rect.GetNode();
@@ -24,16 +24,16 @@ engine::ui::Rect UIOverlapPositionHandler::WorldRect(engine::ui::RectTransform& 
 
 void UIOverlapPositionHandler::Update() {
   const auto mine = WorldRect(engine::ui::RectTransform::Of(GetNode()));
-  const bool overlaps = std::ranges::any_of(targetsToCheckOverlap_, [&](engine::ui::RectTransform* target) {
+  const bool overlaps = std::ranges::any_of(targetsToCheckOverlap, [&](engine::ui::RectTransform* target) {
     return target != nullptr && target->IsAlive() && !mine.Intersect(WorldRect(*target)).Empty();
   });
-  const glm::vec3 wanted = overlaps ? initialPosition_ + glm::vec3(offset_, 0) : initialPosition_;
+  const glm::vec3 wanted = overlaps ? initialPosition + glm::vec3(offset_, 0) : initialPosition;
   if (GetNode().LocalPosition() != wanted) GetNode().SetLocalPosition(wanted);
 }
 
 void FadeInAnimation::Configure(float duration, float delay, float startValue, float endValue) {
-  fadeInDuration_ = duration;
-  fadeInDelay_ = delay;
+  fadeInDuration = duration;
+  fadeInDelay = delay;
   startValue_ = startValue;
   endValue_ = endValue;
 }
@@ -44,11 +44,11 @@ void FadeInAnimation::Start() {
   target_->SetAlpha(startValue_);
   engine::Ref<engine::ui::CanvasGroup> group = target_;
   engine::Ref<FadeInAnimation> self = this;
-  engine::tween::FromTo<float>(startValue_, endValue_, fadeInDuration_,
+  engine::tween::FromTo<float>(startValue_, endValue_, fadeInDuration,
                                [group](const float& alpha) {
                                  if (group) group->SetAlpha(alpha);
                                })
-      ->SetDelay(fadeInDelay_)
+      ->SetDelay(fadeInDelay)
       .SetTarget(*this)
       .OnComplete([self] {
         if (self) self->onCompletedFadeIn.Emit();
@@ -61,8 +61,8 @@ void AnimatedIdleElement::Idle() {
 }
 
 void Colorizer::Update() {
-  if (oldColor_ && *oldColor_ == TintColor) return;
-  oldColor_ = TintColor;
+  if (oldColor && *oldColor == TintColor) return;
+  oldColor = TintColor;
   // Each renderer keeps its own copy of the material once tinted, so that a shared one is untouched.
   for (auto* renderer : GetNode().GetComponentsInChildren<engine::Renderer>()) {
     auto material = renderer->GetMaterial();
@@ -81,7 +81,7 @@ void Colorizer::Update() {
 }
 
 void Follower::Awake() {
-  if (activateOnAwake_) state_ = FollowState::Following;
+  if (activateOnAwake) state_ = FollowState::Following;
 }
 
 void Follower::Update() {

@@ -19,7 +19,7 @@ namespace Quarnel::Pellion {
 
 class UIOverlapPositionHandler : public engine::Component {
  public:
-  void SetTargets(std::vector<engine::ui::RectTransform*> targets) { targetsToCheckOverlap_ = std::move(targets); }
+  void SetTargets(std::vector<engine::ui::RectTransform*> targets) { targetsToCheckOverlap = std::move(targets); }
   void SetOffset(glm::vec2 offset) { offset_ = offset; }
 
  protected:
@@ -29,9 +29,9 @@ class UIOverlapPositionHandler : public engine::Component {
  private:
   static engine::ui::Rect WorldRect(engine::ui::RectTransform& rect);
 
-  std::vector<engine::ui::RectTransform*> targetsToCheckOverlap_;
+  std::vector<engine::ui::RectTransform*> targetsToCheckOverlap;
   glm::vec2 offset_{0};
-  glm::vec3 initialPosition_{0};
+  glm::vec3 initialPosition{0};
 };
 
 class FadeInAnimation : public engine::Component {
@@ -45,8 +45,8 @@ class FadeInAnimation : public engine::Component {
 
  private:
   engine::ui::CanvasGroup* target_ = nullptr;
-  float fadeInDuration_ = 0.5F;
-  float fadeInDelay_ = 0;
+  float fadeInDuration = 0.5F;
+  float fadeInDelay = 0;
   float startValue_ = 0;
   float endValue_ = 1;
 };
@@ -70,7 +70,7 @@ class Colorizer : public engine::Component {
   void Update() override;
 
  private:
-  std::optional<glm::vec4> oldColor_;
+  std::optional<glm::vec4> oldColor;
 };
 
 class Follower : public engine::Component {
@@ -81,7 +81,7 @@ class Follower : public engine::Component {
   void SetTarget(engine::Node* target) { target_ = target; }
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
-  void SetActivateOnAwake(bool value) { activateOnAwake_ = value; }
+  void SetActivateOnAwake(bool value) { activateOnAwake = value; }
   FollowState State() const { return state_; }
   void SetState(FollowState state) { state_ = state; }
   bool IsFollowing() const { return state_ == FollowState::Following; }
@@ -97,7 +97,7 @@ class Follower : public engine::Component {
  private:
   engine::Node* target_ = nullptr;
   float speed_ = 100;
-  bool activateOnAwake_ = false;
+  bool activateOnAwake = false;
   FollowState state_ = FollowState::None;
 };
 

@@ -12,13 +12,13 @@ namespace Quarnel::Pellion {
 
 void NumbericTextAnimator::Awake() {
   if (text_ == nullptr) text_ = GetNode().GetComponent<engine::ui::Label>();
-  if (bounceTarget_ == nullptr && text_ != nullptr) bounceTarget_ = &text_->GetNode();
+  if (bounceTarget == nullptr && text_ != nullptr) bounceTarget = &text_->GetNode();
 }
 
 void NumbericTextAnimator::SetBounce(float scale, float duration, engine::Curve curve) {
-  bounceInScale_ = scale;
-  durationBounceIn_ = duration;
-  bounceInCurve_ = std::move(curve);
+  bounceInScale = scale;
+  durationBounceIn = duration;
+  bounceInCurve = std::move(curve);
 }
 
 void NumbericTextAnimator::Show(int value) {
@@ -38,16 +38,16 @@ void NumbericTextAnimator::SetText(int value, bool animated) {
 
 void NumbericTextAnimator::SetText(int value, float duration, float delay, std::function<void()> onCompleted) {
   if (count_) {
-    Show(latestCoroutineValue_);
+    Show(latestCoroutineValue);
     count_->Cancel();
     count_.reset();
   }
-  latestCoroutineValue_ = value;
+  latestCoroutineValue = value;
   if (!GetNode().ActiveInHierarchy()) return;
   count_.emplace();
   Count(value, duration, delay, std::move(onCompleted), count_->Token()).Detach();
-  if (bounceTarget_ != nullptr) {
-    engine::tween::Scale(*bounceTarget_, glm::vec3(bounceInScale_), durationBounceIn_)->SetEase(bounceInCurve_);
+  if (bounceTarget != nullptr) {
+    engine::tween::Scale(*bounceTarget, glm::vec3(bounceInScale), durationBounceIn)->SetEase(bounceInCurve);
   }
 }
 

@@ -13,7 +13,7 @@ namespace Quarnel::Pellion {
 class NumbericTextAnimator : public engine::Component {
  public:
   void SetLabel(engine::ui::Label* label) { text_ = label; }
-  void SetBounceTarget(engine::Node* target) { bounceTarget_ = target; }
+  void SetBounceTarget(engine::Node* target) { bounceTarget = target; }
   void SetBounce(float scale, float duration, engine::Curve curve);
 
   // Shows `value` at once (the start of later counts); `animated` bounces the label.
@@ -33,12 +33,12 @@ class NumbericTextAnimator : public engine::Component {
   void Show(int value);
 
   engine::ui::Label* text_ = nullptr;
-  engine::Node* bounceTarget_ = nullptr;
-  float bounceInScale_ = 1.1F;
-  float durationBounceIn_ = 0.1F;
-  engine::Curve bounceInCurve_ = engine::Curve::Linear(0, 0, 1, 1);
+  engine::Node* bounceTarget = nullptr;
+  float bounceInScale = 1.1F;
+  float durationBounceIn = 0.1F;
+  engine::Curve bounceInCurve = engine::Curve::Linear(0, 0, 1, 1);
   int value_ = 0;
-  int latestCoroutineValue_ = 0;
+  int latestCoroutineValue = 0;
   std::optional<engine::CancellationTokenSource> count_;
 };
 

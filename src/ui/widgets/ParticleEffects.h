@@ -1,5 +1,6 @@
 #pragma once
 // Particle effects driven by named events, and UI particles that fly from one rectangle to another.
+#include "engine/animation/Curve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -38,6 +39,9 @@ class UIParticlesEffectDirectionalEmission : public engine::Component {
   // `particleSource` builds one particle under the given parent.
   using ParticleSource = std::function<engine::Node*(engine::Node& parent)>;
   void Configure(engine::ui::RectTransform* from, engine::ui::RectTransform* to, ParticleSource particleSource);
+
+  // Set by templates; the emission itself scales particles straight to 1 when they start.
+  engine::Curve scaleCurve = engine::Curve::Linear(0, 0, 1, 1);
 
   void Emit(float duration, float delay, int particlesCount, const std::function<void()>& onFirstCompleted,
             const std::function<void()>& onLatestCompleted);

@@ -12,7 +12,7 @@ void RectMaskProgress::Awake() {
 }
 
 void RectMaskProgress::SetFillAmount(float amount) {
-  fillAmount_ = std::clamp(amount, 0.0F, 1.0F);
+  fillAmount = std::clamp(amount, 0.0F, 1.0F);
   Refresh();
 }
 
@@ -29,12 +29,12 @@ void RectMaskProgress::Refresh() {
   lastRect_ = engine::ui::RectTransform::Of(GetNode()).GetRect();
   if (mask_ == nullptr) return;
   const bool horizontal = alignment_ == FillAlignment::Horizontal;
-  const float k = (1 - fillAmount_) * (horizontal ? lastRect_.Width() : lastRect_.Height());
+  const float k = (1 - fillAmount) * (horizontal ? lastRect_.Width() : lastRect_.Height());
   // Padding is left, bottom, right, top.
   if (horizontal) {
-    mask_->SetPadding(horizontalOrigin_ == HorizontalOrigin::Left ? glm::vec4(0, 0, k, 0) : glm::vec4(k, 0, 0, 0));
+    mask_->SetPadding(horizontalOrigin == HorizontalOrigin::Left ? glm::vec4(0, 0, k, 0) : glm::vec4(k, 0, 0, 0));
   } else {
-    mask_->SetPadding(verticalOrigin_ == VerticalOrigin::Top ? glm::vec4(0, k, 0, 0) : glm::vec4(0, 0, 0, k));
+    mask_->SetPadding(verticalOrigin == VerticalOrigin::Top ? glm::vec4(0, k, 0, 0) : glm::vec4(0, 0, 0, k));
   }
 }
 
@@ -45,7 +45,7 @@ void ProgressBarStrecthRect::SetRects(engine::ui::RectTransform* main, engine::u
 }
 
 void ProgressBarStrecthRect::SetValue(float value) {
-  value_ = std::max(value, minValue_);
+  value_ = std::max(value, minValue);
   Refresh();
   OnUpdatedValue.Emit(value_);
 }

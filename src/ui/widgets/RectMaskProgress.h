@@ -18,15 +18,15 @@ class RectMaskProgress : public engine::Component {
   enum class HorizontalOrigin : std::uint8_t { Left = 0, Right = 1 };
   enum class VerticalOrigin : std::uint8_t { Top = 0, Bottom = 1 };
 
-  float FillAmount() const { return fillAmount_; }
+  float FillAmount() const { return fillAmount; }
   // Clamped to [0, 1]; refreshes the mask.
   void SetFillAmount(float amount);
   engine::ui::Graphic* Filler() const { return filler_; }
   void SetFiller(engine::ui::Graphic* filler) { filler_ = filler; }
 
   void SetAlignment(FillAlignment alignment) { alignment_ = alignment; }
-  void SetHorizontalOrigin(HorizontalOrigin origin) { horizontalOrigin_ = origin; }
-  void SetVerticalOrigin(VerticalOrigin origin) { verticalOrigin_ = origin; }
+  void SetHorizontalOrigin(HorizontalOrigin origin) { horizontalOrigin = origin; }
+  void SetVerticalOrigin(VerticalOrigin origin) { verticalOrigin = origin; }
 
  protected:
   void Awake() override;
@@ -36,9 +36,9 @@ class RectMaskProgress : public engine::Component {
   void Refresh();
 
   FillAlignment alignment_ = FillAlignment::Horizontal;
-  HorizontalOrigin horizontalOrigin_ = HorizontalOrigin::Left;
-  VerticalOrigin verticalOrigin_ = VerticalOrigin::Top;
-  float fillAmount_ = 1;
+  HorizontalOrigin horizontalOrigin = HorizontalOrigin::Left;
+  VerticalOrigin verticalOrigin = VerticalOrigin::Top;
+  float fillAmount = 1;
   engine::ui::Graphic* filler_ = nullptr;
   engine::ui::RectMask* mask_ = nullptr;
   glm::mat4 lastWorld_{0};
@@ -49,7 +49,7 @@ class RectMaskProgress : public engine::Component {
 class ProgressBarStrecthRect : public engine::Component {
  public:
   void SetRects(engine::ui::RectTransform* main, engine::ui::RectTransform* fill);
-  void SetMinValue(float value) { minValue_ = value; }
+  void SetMinValue(float value) { minValue = value; }
   float Value() const { return value_; }
   void SetValue(float value);
   engine::Signal<float> OnUpdatedValue;
@@ -62,7 +62,7 @@ class ProgressBarStrecthRect : public engine::Component {
 
   engine::ui::RectTransform* main_ = nullptr;
   engine::ui::RectTransform* fill_ = nullptr;
-  float minValue_ = 0.05F;
+  float minValue = 0.05F;
   float value_ = 0;
 };
 

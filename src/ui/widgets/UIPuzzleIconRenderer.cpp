@@ -35,12 +35,12 @@ void UIPuzzleIconRenderer::SetTexture(std::shared_ptr<engine::Texture> texture) 
 }
 
 void UIPuzzleIconRenderer::SetUseOnlyCustomColor(bool value) {
-  useOnlyCustomColor_ = value;
+  useOnlyCustomColor = value;
   SetVerticesDirty();
 }
 
 void UIPuzzleIconRenderer::SetPassColorAsShaderProperty(bool value) {
-  passColorAsShaderProperty_ = value;
+  passColorAsShaderProperty = value;
   SetVerticesDirty();
 }
 
@@ -54,10 +54,10 @@ void UIPuzzleIconRenderer::PopulateMesh(engine::ui::UiMesh& mesh, const engine::
   const auto& vertices = preset_->GetVertices();
   for (const auto& triangle : preset_->GetTriangles()) {
     glm::vec4 color;
-    if (passColorAsShaderProperty_) {
+    if (passColorAsShaderProperty) {
       color = realistic ? glm::vec4(1) : triangle.color;
     } else {
-      color = realistic || useOnlyCustomColor_ ? graphic : graphic * triangle.color;
+      color = realistic || useOnlyCustomColor ? graphic : graphic * triangle.color;
     }
     // The mesh takes 8-bit colours.
     color = glm::round(glm::clamp(color, 0.0F, 1.0F) * 255.0F) / 255.0F;
@@ -71,7 +71,7 @@ void UIPuzzleIconRenderer::PopulateMesh(engine::ui::UiMesh& mesh, const engine::
     const auto first = static_cast<std::uint16_t>(mesh.vertices.size() - 3);
     mesh.AddTriangle(first, first + 1, first + 2);
   }
-  if (passColorAsShaderProperty_) {
+  if (passColorAsShaderProperty) {
     auto material = GetMaterial();
     material.parameters.Set("_Color", graphic);
     if (!(material == GetMaterial())) SetMaterial(std::move(material));

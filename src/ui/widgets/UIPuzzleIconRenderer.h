@@ -24,9 +24,9 @@ class UIPuzzleIconRenderer : public engine::ui::Graphic {
   bool IsEmpty() const { return preset_ == nullptr; }
   void Clear() { SetPuzzlePreset(nullptr); }
 
-  bool UseOnlyCustomColor() const { return useOnlyCustomColor_; }
+  bool UseOnlyCustomColor() const { return useOnlyCustomColor; }
   void SetUseOnlyCustomColor(bool value);
-  bool PassColorAsShaderProperty() const { return passColorAsShaderProperty_; }
+  bool PassColorAsShaderProperty() const { return passColorAsShaderProperty; }
   void SetPassColorAsShaderProperty(bool value);
 
   // The texture, or none: the UI then draws on its plain white texture.
@@ -38,8 +38,8 @@ class UIPuzzleIconRenderer : public engine::ui::Graphic {
  private:
   std::shared_ptr<const PuzzlePreset> preset_;
   std::shared_ptr<engine::Texture> texture_;
-  bool useOnlyCustomColor_ = false;
-  bool passColorAsShaderProperty_ = false;
+  bool useOnlyCustomColor = false;
+  bool passColorAsShaderProperty = false;
 };
 
 }  // namespace Quarnel::Pellion
