@@ -3,6 +3,7 @@
 // shows itself (its show method calls ShowInternal before its show animation), and hides itself (its hide
 // path calls HideInternal when its hide animation has ended, which destroys it).
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 

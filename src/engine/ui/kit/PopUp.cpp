@@ -22,7 +22,10 @@ PopUp& PopUp::Make(Node& parent, const std::string& name, const Theme& theme, fl
   popUp->clip_ = card.GetNode().AddComponent<Clip>();
   popUp->clip_->SetDurations(theme.showSeconds, theme.hideSeconds);
   popUp->clip_->Ended.Connect(popUp, &PopUp::OnClipEnded);
-  root.GetNode().GetComponent<CanvasGroup>()->SetAlpha(0);
+  // Made here rather than by the clip's Awake, which a template holds back until the tree is built.
+  auto* group = root.GetNode().GetComponent<CanvasGroup>();
+  if (group == nullptr) group = root.GetNode().AddComponent<CanvasGroup>();
+  group->SetAlpha(0);
   return *popUp;
 }
 
