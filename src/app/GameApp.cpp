@@ -9,6 +9,9 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/UiSystem.h"
+#include "modules/movasi/OfflineMovasiSdk.h"
+#include "modules/setup/HostSetup.h"
+#include "ui/ads/RewardedVideoPanel.h"
 
 #include <limits>
 #include <stdexcept>
@@ -30,6 +33,7 @@ GameApp::GameApp(engine::Device device, AppSetup setup) : setup_(std::move(setup
   fonts_ = std::make_unique<engine::FontLibrary>(setup_.shareDir / "fonts");
   engine_ = std::make_unique<engine::Engine>(device);
   engine::SetFonts(fonts_.get());
+  SetUpServices();
 
   // Registered first, so that everything else in the input step sees this frame's input.
   engine_->AddStep(engine::FrameStep::Input, [this] { PollInput(); });
@@ -43,6 +47,20 @@ GameApp::GameApp(engine::Device device, AppSetup setup) : setup_(std::move(setup
 }
 
 GameApp::~GameApp() = default;
+
+// Inside the run, whose state the host's services belong to. A bad --config or --remote-url raises
+// HostSetupError naming it.
+void GameApp::SetUpServices() {
+  Quarnel::Modules::SetUpHostServices({.contentDir = setup_.shareDir,
+                                       .configFile = setup_.options.configFile.string(),
+                                       .remoteUrl = setup_.options.remoteUrl,
+                                       .lang = setup_.options.lang});
+  using Quarnel::Modules::MovasiSDK::MovasiSdk;
+  using Quarnel::Modules::MovasiSDK::OfflineMovasiSdk;
+  if (auto* offline = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {
+    Quarnel::Pellion::RewardedVideoPanel::Install(*offline, "default");
+  }
+}
 
 void GameApp::PollInput() {
   const engine::Device& device = engine_->GetDevice();

@@ -52,6 +52,7 @@ class GameApp {
   void Run() { engine_->Run(); }
 
  private:
+  void SetUpServices();
   void PollInput();
   void BuildDrawList(engine::DrawList& list);
 

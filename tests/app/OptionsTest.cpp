@@ -1,9 +1,14 @@
+#include "app/Content.h"
+#include "app/GameApp.h"
 #include "app/InstanceLock.h"
 #include "app/Options.h"
+#include "modules/setup/HostSetup.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -52,6 +57,32 @@ TEST(InstanceLock, ASecondCopyOnTheSameFolderIsRefused) {
   first.reset();
   EXPECT_TRUE(app::InstanceLock::Acquire(dir, error).has_value());
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameApp, ABadConfigFileStopsTheRunWithItsName) {
+  const testkit::TempDir temp{"glintora-config"};
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {{"list.json", "[1, 2]"}, {"broken.json", "{\"is_"}};
+  for (const auto& c : cases) {
+    const auto file = temp.Path() / c.name;
+    std::ofstream(file) << c.text;
+    app::AppSetup setup;
+    setup.options.configFile = file;
+    setup.shareDir = app::FindShareDir();
+    try {
+      app::GameApp game(engine::Device{}, setup);
+      ADD_FAILURE() << c.name << " was accepted";
+    } catch (const Quarnel::Modules::HostSetupError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace
