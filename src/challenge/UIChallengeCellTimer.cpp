@@ -1,0 +1,32 @@
+#include "challenge/UIChallengeCellTimer.h"
+
+#include "challenge/ChallengeRules.h"
+#include "engine/time/Time.h"
+
+namespace Quarnel::Pellion {
+
+void UIChallengeCellTimer::InitializeTimer(int hour) { InitializeTimer(hour, DateTime::LocalNow()); }
+
+void UIChallengeCellTimer::InitializeTimer(int hour, const DateTime& localNow) {
+  timer_ = ChallengeRules::SecondsUntilHour(localNow, hour);
+  isTimerAvaliable_ = true;
+  RefreshLabel();
+}
+
+void UIChallengeCellTimer::TimerEnded() {
+  isTimerAvaliable_ = false;
+  OnTimerFinished.Emit();
+}
+
+void UIChallengeCellTimer::Update() {
+  if (!isTimerAvaliable_) return;
+  timer_ -= engine::Time::Current().Delta();
+  RefreshLabel();
+  if (timer_ <= 0) TimerEnded();
+}
+
+void UIChallengeCellTimer::RefreshLabel() {
+  if (auto* label = timerLabel.TryGet()) label->SetText(ChallengeRules::FormatCountdown(timerLabelFormat, timer_));
+}
+
+}  // namespace Quarnel::Pellion
