@@ -37,7 +37,8 @@ void UIVisibilityCalculator::SetState(UIVisibilityState state) {
 
 // Joining and leaving the tree. The lists stay in step with the parent pointers: a calculator is in its
 // parent's list exactly while it names that parent, and only enabled calculators are in the tree. Nodes
-// wake children before parents, so a parent that becomes enabled collects the calculators below it.
+// wake children before parents, so a parent that becomes enabled collects the calculators below it. The
+// calculations walk a copy of the list and skip a child that left it meanwhile: a receiver may hide one.
 
 UIVisibilityCalculator* UIVisibilityCalculator::NearestAbove(const engine::Node& node) {
   for (const engine::Node* above = node.Parent(); above != nullptr; above = above->Parent()) {
@@ -127,7 +128,7 @@ void UIVisibilityCalculator::LateUpdate() {
   // Only the children that moved: a sibling's move leaves the others alone.
   const auto children = registered_;
   for (auto* child : children) {
-    if (child->AreFlagsSet(Self)) child->Calculate(VisibleBounds());
+    if (child->parent_ == this && child->AreFlagsSet(Self)) child->Calculate(VisibleBounds());
   }
   ClearFlags(Children);
 }
@@ -144,7 +145,9 @@ void UIVisibilityCalculator::Calculate() {
     ClearFlags(Self);
   }
   const auto children = registered_;
-  for (auto* child : children) child->Calculate(worldBounds_);
+  for (auto* child : children) {
+    if (child->parent_ == this) child->Calculate(worldBounds_);
+  }
   dirtyFlags_ = None;
 }
 
@@ -166,7 +169,9 @@ void UIVisibilityCalculator::Calculate(const VisibilityBounds& parentBounds) {
     SetState(UIVisibilityState::Visible);
   }
   const auto children = registered_;
-  for (auto* child : children) child->Calculate(intersectionBounds_);
+  for (auto* child : children) {
+    if (child->parent_ == this) child->Calculate(intersectionBounds_);
+  }
   dirtyFlags_ = None;
 }
 

@@ -116,6 +116,18 @@ TEST_F(VisibilityTest, ANestedBoxIsClippedByItsParentsVisiblePartNotItsWholeBox)
   EXPECT_EQ(grid.rects.size(), gridReports);
 }
 
+TEST_F(VisibilityTest, ACellHiddenByAReceiverIsNotCalculatedAfterwards) {
+  Watched first;
+  Watched second;
+  first.Attach(Box("First", contentBox.GetNode(), {-50, 0}, {100, 100}));
+  second.Attach(Box("Second", contentBox.GetNode(), {50, 0}, {100, 100}));
+  first.calculator->OnIntersectionRectUpdated.Add([&](Rect /*rect*/) { second.rect->GetNode().SetActive(false); });
+  Settle();
+  EXPECT_FALSE(first.rects.empty());
+  EXPECT_TRUE(second.rects.empty());
+  EXPECT_EQ(viewport.calculator->RegisteredCalculators(), (std::vector{first.calculator}));
+}
+
 TEST_F(VisibilityTest, AResizeIsCalculatedToo) {
   Watched cell;
   cell.Attach(Box("Cell", contentBox.GetNode(), {200, 0}, {200, 200}));
