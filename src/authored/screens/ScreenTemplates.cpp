@@ -11,6 +11,7 @@
 #include "ui/screens/UIDialogPopUpScreen.h"
 #include "ui/screens/UIRewardedLevelScreen.h"
 #include "ui/screens/UISettingsScreen.h"
+#include "ui/widgets/UIPuzzleIconRenderer.h"
 #include "utils/ui/UIScreensBase.h"
 
 #include <fmt/format.h>
@@ -142,6 +143,7 @@ SettingsToggle& Toggle(Node& card, const std::string& name, const std::string& i
   auto& rowGroup = kit::Row(*row, theme);
   engine::ui::LinearLayout settings = rowGroup.Settings();
   settings.expandHeight = false;
+  settings.expandWidth = false;  // the label takes what the switch leaves
   rowGroup.SetSettings(settings);
   Label& label = Localized(kit::Text(*row, "Label", english, theme), id, false);
   engine::TextStyle style = label.Style();
@@ -152,7 +154,7 @@ SettingsToggle& Toggle(Node& card, const std::string& name, const std::string& i
 
   engine::ui::Image& track = kit::Panel(*row, "Switch", theme);
   track.SetSprite(kit::RoundedSprite(40));
-  kit::Width(track.GetNode(), 150);
+  kit::Width(track.GetNode(), 150).SetFlexibleWidth(0);
   kit::Height(track.GetNode(), 80);
   auto* toggle = track.GetNode().AddComponent<SettingsToggle>();
   auto* button = track.GetNode().AddComponent<Button>();
@@ -219,7 +221,7 @@ void RewardedLevel(Node& root) {
   Label& spinner = Icon(frame.GetNode(), "Spinner", "autorenew", 120, theme.textMuted);
   screen.spinner = &spinner.GetNode();
   engine::ui::RectTransform& picture = kit::Fill(frame.GetNode(), "Picture", theme.spacing);
-  auto* preview = picture.GetNode().AddComponent<engine::ui::Image>();
+  auto* preview = picture.GetNode().AddComponent<UIPuzzleIconRenderer>();
   preview->SetRaycastTarget(false);
   screen.levelPreview = preview;
   Node* stars = Node::Create("Stars", &frame.GetNode());

@@ -51,7 +51,10 @@ engine::Task<> UIRewardedLevelScreen::Show(LevelConfig config) {
   const auto puzzle = puzzleHandle.Result();
   if (!puzzle) co_return;  // the spinner stays; the offer still works
   if (auto* node = spinner.TryGet()) node->SetActive(false);
-  if (auto* preview = levelPreview.TryGet()) preview->GetNode().SetActive(true);
+  if (auto* preview = levelPreview.TryGet()) {
+    preview->GetNode().SetActive(true);
+    preview->SetPuzzlePreset(puzzle);
+  }
   StartGlare();
 }
 

@@ -8,9 +8,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "foundation/advertising/IAdvertising.h"
 #include "ui/screens/PopUpScreen.h"
+#include "ui/widgets/UIPuzzleIconRenderer.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +31,7 @@ class UIRewardedLevelScreen final : public PopUpScreen {
   void OnOfferClicked();
 
   engine::Ref<engine::Node> spinner;
-  engine::Ref<engine::ui::Graphic> levelPreview;
+  engine::Ref<UIPuzzleIconRenderer> levelPreview;
   float glareDuration = 1.2F;
   float glareOffset = 2.0F;
   engine::Ref<engine::Node> starsParticle;  // shown while the offer can be taken

@@ -37,6 +37,7 @@ class SettingsToggle final : public engine::Component {
   engine::Signal<bool> OnStateChanged;
 
  protected:
+  void Awake() override { ShowState(false); }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -235,7 +235,9 @@ TEST_F(ScreensTest, SettingsStopTheGameWhileOpenAndASwitchIsSavedOnlyWhenTapped)
 TEST_F(ScreensTest, TheRewardedOfferRecordsTheLevelButNotTheEntryPoint) {
   entered = {};
   InstallGameplayEntry(RecordEntry);
-  engine::Assets::Current().Register<PuzzlePreset>("puzzles/L1.json", [] { return std::make_shared<PuzzlePreset>(); });
+  const auto puzzle = std::make_shared<PuzzlePreset>();
+  engine::Assets::Current().Register<PuzzlePreset>("puzzles/L1.json",
+                                                   [puzzle]() -> std::shared_ptr<PuzzlePreset> { return puzzle; });
   sdk->SetRewardedOffer(Quarnel::Modules::MovasiSDK::RewardedOffer::Earned);
   General().SetLastGameplayEntryPoint(GameplayEntryPoint::Scenes);
 
@@ -246,6 +248,8 @@ TEST_F(ScreensTest, TheRewardedOfferRecordsTheLevelButNotTheEntryPoint) {
   ASSERT_TRUE(shown.IsDone());
   EXPECT_FALSE(offer->spinner->ActiveSelf());
   EXPECT_TRUE(offer->levelPreview->GetNode().ActiveSelf());
+  EXPECT_EQ(offer->levelPreview->GetPuzzlePreset(), puzzle);
+  EXPECT_TRUE(offer->levelPreview->GetMaterial().parameters.Has("_GlarePointAndDirection"));
 
   // Offline: the offer stays, its stars pause while the pop-up is up.
   network.online = false;
