@@ -237,7 +237,7 @@ TEST_F(ScreensTest, TheRewardedOfferRecordsTheLevelButNotTheEntryPoint) {
   InstallGameplayEntry(RecordEntry);
   const auto puzzle = std::make_shared<PuzzlePreset>();
   engine::Assets::Current().Register<PuzzlePreset>("puzzles/L1.json",
-                                                   [puzzle]() -> std::shared_ptr<PuzzlePreset> { return puzzle; });
+                                                   [puzzle] { return std::shared_ptr<PuzzlePreset>(puzzle); });
   sdk->SetRewardedOffer(Quarnel::Modules::MovasiSDK::RewardedOffer::Earned);
   General().SetLastGameplayEntryPoint(GameplayEntryPoint::Scenes);
 
