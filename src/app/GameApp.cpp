@@ -66,6 +66,9 @@ void GameApp::PollInput() {
   const engine::Device& device = engine_->GetDevice();
   input_ = device.input != nullptr ? device.input->Poll() : engine::InputFrame{};
   if (input_.quitRequested) engine_->Quit();
+  // A hidden or minimised window is the application going to the background.
+  const bool hidden = device.display != nullptr && !device.display->Visible();
+  if (hidden != engine_->IsPaused()) engine_->SetPaused(hidden);
 }
 
 void GameApp::BuildDrawList(engine::DrawList& list) {

@@ -2,6 +2,8 @@
 #include "app/GameApp.h"
 #include "app/InstanceLock.h"
 #include "app/Options.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Display.h"
 #include "modules/setup/HostSetup.h"
 #include "testkit/TempDir.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -83,6 +86,46 @@ TEST(GameApp, ABadConfigFileStopsTheRunWithItsName) {
       EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct WindowDisplay : engine::Display {
+  glm::ivec2 Size() const override { return {540, 1080}; }
+  float Dpi() const override { return 0; }
+  engine::PixelRect SafeArea() const override { return {{0, 0}, {540, 1080}}; }
+  bool Visible() const override { return visible; }
+  bool visible = true;
+};
+
+struct StepClock : engine::Clock {
+  double Seconds() const override { return seconds; }
+  engine::WallTime Now() const override { return {}; }
+  double seconds = 0;
+};
+
+TEST(GameApp, AHiddenWindowPausesTheRunAndShowingItResumes) {
+  WindowDisplay display;
+  StepClock clock;
+  app::AppSetup setup;
+  setup.shareDir = app::FindShareDir();
+  app::GameApp game(engine::Device{.clock = &clock, .display = &display}, setup);
+  std::vector<bool> heard;
+  game.GetEngine().ApplicationPaused.Add([&heard](bool paused) { heard.push_back(paused); });
+  auto frame = [&] {
+    clock.seconds += 0.1;
+    game.Step();
+  };
+  frame();
+  display.visible = false;
+  frame();
+  EXPECT_TRUE(game.GetEngine().IsPaused());
+  display.visible = true;
+  frame();
+  EXPECT_FALSE(game.GetEngine().IsPaused());
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
