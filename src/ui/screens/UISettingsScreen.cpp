@@ -3,6 +3,7 @@
 #include "core/Director.h"
 #include "core/SoundsManager.h"
 #include "core/VibrationManager.h"
+#include "engine/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "modules/movasi/IMovasiSdk.h"
@@ -74,13 +75,22 @@ void UISettingsScreen::Show() {
     if (musicToggle) musicToggle->Initialize(general->IsMusicEnabled());
     if (hapticToggle) hapticToggle->Initialize(general->IsHapticEnabled());
   }
-  engine::Time::Current().SetTimeScale(0);
+  SetPaused(true);
 }
 
 void UISettingsScreen::Hide() {
   if (Closing()) return;
-  engine::Time::Current().SetTimeScale(1);
+  SetPaused(false);
   Close();
+}
+
+void UISettingsScreen::OnDestroy() {
+  if (paused_ && engine::Engine::TryCurrent() != nullptr) SetPaused(false);
+}
+
+void UISettingsScreen::SetPaused(bool paused) {
+  paused_ = paused;
+  engine::Time::Current().SetTimeScale(paused ? 0.0F : 1.0F);
 }
 
 void UISettingsScreen::OnEnable() {

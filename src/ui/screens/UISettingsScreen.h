@@ -65,12 +65,16 @@ class UISettingsScreen final : public PopUpScreen {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // A screen destroyed while open (its stack's root going with a run) does not leave the game stopped.
+  void OnDestroy() override;
 
  private:
+  void SetPaused(bool paused);
   void OnSoundsChanged(bool enabled);
   void OnMusicChanged(bool enabled);
   void OnHapticChanged(bool enabled);
   void OnConsentClicked();
+  bool paused_ = false;
 };
 
 // Opens the settings screen when its button is clicked.

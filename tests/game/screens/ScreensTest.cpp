@@ -232,6 +232,16 @@ TEST_F(ScreensTest, SettingsStopTheGameWhileOpenAndASwitchIsSavedOnlyWhenTapped)
   EXPECT_EQ(Stacks().Screens.Count(), 0U);
 }
 
+TEST_F(ScreensTest, SettingsDestroyedWhileOpenLetTheGameGoOn) {
+  auto* settings = Stacks().Screens.CreateScreen<UISettingsScreen>(UIKeys::Screens::Settings);
+  ASSERT_NE(settings, nullptr);
+  settings->Show();
+  Advance(0.1);
+  engine::Destroy(&settings->GetNode());
+  Advance(0.1);
+  EXPECT_EQ(engine::Time::Current().TimeScale(), 1);
+}
+
 TEST_F(ScreensTest, TheRewardedOfferRecordsTheLevelButNotTheEntryPoint) {
   entered = {};
   InstallGameplayEntry(RecordEntry);
