@@ -2,6 +2,7 @@
 #include "GameHost.h"
 #include "app/Content.h"
 #include "engine/log/Log.h"
+#include "modules/movasi/OfflineMovasiSdk.h"
 #include "showcase/Showcase.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -97,6 +99,31 @@ TEST(GameHost, ReadsLocalTimesAndShortTypeNames) {
   EXPECT_EQ(drive::ShortTypeName(typeid(drive::GameHost)), "GameHost");
   EXPECT_EQ(drive::ShortTypeName(typeid(std::string)),
             "basic_string<char, std::char_traits<char>, std::allocator<char> >");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameHost, AdvertisementsEndAsSetAndTheirCallsAreListed) {
+  drive::GameHost host(ShowcaseSetup());
+  drive::DriveSession session(host);
+  using namespace Quarnel::Modules::MovasiSDK;
+  auto* sdk = MovasiSdk::Instance();
+  ASSERT_NE(sdk, nullptr);
+  struct Case {
+    const char* rewarded;
+    bool earned;
+  };
+  for (const Case c : {Case{"earned", true}, Case{"skipped", false}, Case{"none", false}}) {
+    ASSERT_EQ(session.Handle(Json{{"do", "set"}, {"rewarded", c.rewarded}}), Json::object());
+    std::optional<bool> result;
+    sdk->ShowRewardedVideo("ad_hint", [&result](bool earned) { result = earned; });
+    session.Handle(Json{{"do", "step"}, {"frames", 120}});
+    EXPECT_EQ(result, c.earned) << c.rewarded;
+  }
+  const Json calls = session.Handle(Json{{"do", "calls"}})["calls"];
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), Json{{"kind", "ad"}, {"name", "rewarded"}}), 3);
 }
 
 }  // namespace

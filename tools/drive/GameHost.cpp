@@ -2,6 +2,7 @@
 
 #include "SceneTree.h"
 #include "engine/log/Log.h"
+#include "modules/movasi/OfflineMovasiSdk.h"
 
 #include <cxxabi.h>
 
@@ -91,6 +92,19 @@ GameHost::GameHost(HostSetup setup) : setup_(std::move(setup)), errors_(std::mak
   device_ = std::make_unique<platform::SimulatedDevice>(ScreenOf(setup_.app), setup_.app.shareDir / "shaders");
   device_->SetNow(setup_.now.value_or(*ParseLocalTime("2026-12-26T12:00:00")));
   app_ = std::make_unique<app::GameApp>(device_->Bundle(), setup_.app);
+  ApplyAdvertising();
+}
+
+// The offline SDK of the run plays the advertisements as told; the game hears their outcomes through it.
+void GameHost::ApplyAdvertising() {
+  using namespace Quarnel::Modules::MovasiSDK;
+  if (auto* sdk = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {
+    sdk->SetInterstitialOffer(interstitial_ == "shown" ? InterstitialOffer::Shown : InterstitialOffer::None);
+    sdk->SetRewardedOffer(rewarded_ == "earned"    ? RewardedOffer::Earned
+                          : rewarded_ == "skipped" ? RewardedOffer::Skipped
+                                                   : RewardedOffer::None);
+  }
+  if (bridge_ != nullptr) bridge_->SetAdvertising(interstitial_, rewarded_);
 }
 
 GameHost::~GameHost() {
@@ -136,11 +150,16 @@ void GameHost::Set(const Json& settings) {
   if (auto it = settings.find("online"); it != settings.end()) device_->SetOnline(it->get<bool>());
   if (auto it = settings.find("interstitial"); it != settings.end()) interstitial_ = it->get<std::string>();
   if (auto it = settings.find("rewarded"); it != settings.end()) rewarded_ = it->get<std::string>();
-  if (bridge_ != nullptr) bridge_->SetAdvertising(interstitial_, rewarded_);
+  ApplyAdvertising();
 }
 
 Json GameHost::Calls() {
   auto calls = device_->TakeCalls();
+  using Quarnel::Modules::MovasiSDK::MovasiSdk;
+  using Quarnel::Modules::MovasiSDK::OfflineMovasiSdk;
+  if (auto* sdk = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {
+    for (auto& call : sdk->TakeCalls()) calls.push_back({call.kind, call.name});
+  }
   if (bridge_ != nullptr) {
     for (auto& call : bridge_->TakeCalls()) calls.push_back(std::move(call));
   }
@@ -167,7 +186,7 @@ void GameHost::Shot(const std::string& file) {
 
 void GameHost::AttachGame(GameBridge* bridge) {
   bridge_ = bridge;
-  if (bridge_ != nullptr) bridge_->SetAdvertising(interstitial_, rewarded_);
+  ApplyAdvertising();
 }
 
 }  // namespace drive

@@ -60,6 +60,8 @@ class GameHost final : public DriveHost {
   std::uint64_t Frame() const { return frame_; }
 
  private:
+  void ApplyAdvertising();
+
   HostSetup setup_;
   std::unique_ptr<platform::SimulatedDevice> device_;
   std::unique_ptr<app::GameApp> app_;
