@@ -6,6 +6,8 @@
 #include "engine/device/Reachability.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/analytics/IAnalytics.h"
 #include "foundation/host/AppHost.h"
@@ -14,6 +16,7 @@
 #include "ui/screens/GameplayEntry.h"
 #include "ui/screens/InfoPopUps.h"
 #include "ui/screens/Loaders.h"
+#include "ui/screens/OfferButtons.h"
 #include "ui/screens/UIRewardedLevelScreen.h"
 #include "ui/screens/UISettingsScreen.h"
 #include "utils/ui/UIScreensBase.h"
@@ -286,6 +289,47 @@ TEST_F(ScreensTest, TheRewardedOfferRecordsTheLevelButNotTheEntryPoint) {
             (std::vector<std::string>{"watch_ad type=rewarded source=level_button", "+watch_ad_reward=1"}));
   EXPECT_EQ(Stacks().Screens.Count(), 0U);
   EXPECT_EQ(Stacks().Loaders.Count(), 0U);
+}
+
+TEST_F(ScreensTest, TheRewardedButtonAnswersEachStateOfTheNetworkAndTheVideo) {
+  engine::Node* canvas = engine::Node::Create("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>();
+  engine::Node* node = engine::Node::Create("Offer", canvas);
+  engine::ui::RectTransform::Of(*node);
+  node->AddComponent<engine::ui::Image>();
+  auto* button = node->AddComponent<engine::ui::Button>();
+  node->AddComponent<engine::ui::kit::Clip>();
+  auto* offer = node->AddComponent<RewardedButton>();
+  std::vector<Quarnel::Foundation::RewardedVideoResult> results;
+  offer->OnInteractionComplete = [&results](Quarnel::Foundation::RewardedVideoResult r) { results.push_back(r); };
+  offer->SetIsInteractable(false);
+  offer->Show(UINoInternetScreenType::Gameplay, "ad_rewarded_hints_popup");
+  EXPECT_FALSE(offer->IsInteractable());  // not before its show clip has ended
+  Advance(0.5);
+  EXPECT_TRUE(offer->IsInteractable());
+
+  network.online = false;
+  button->OnClick.Emit();
+  auto* noInternet = dynamic_cast<UINoInternetScreen*>(Stacks().Screens.At(0));
+  ASSERT_NE(noInternet, nullptr);
+  EXPECT_EQ(noInternet->textLabel->Text(), "Connect to the internet to get a hint.");
+  noInternet->Hide();
+
+  network.online = true;
+  sdk->SetRewardedOffer(Quarnel::Modules::MovasiSDK::RewardedOffer::None);
+  button->OnClick.Emit();
+  ASSERT_EQ(Stacks().Screens.Count(), 2U);
+  EXPECT_NE(dynamic_cast<UIAdvertisingInfoScreen*>(Stacks().Screens.At(1)), nullptr);
+  EXPECT_TRUE(results.empty());
+
+  sdk->SetRewardedOffer(Quarnel::Modules::MovasiSDK::RewardedOffer::Earned);
+  sent->lines.clear();
+  button->OnClick.Emit();
+  Advance(0.5);
+  EXPECT_EQ(results,
+            std::vector<Quarnel::Foundation::RewardedVideoResult>{Quarnel::Foundation::RewardedVideoResult::Succeeded});
+  EXPECT_EQ(sent->lines,
+            (std::vector<std::string>{"watch_ad type=rewarded source=ad_rewarded_hints_popup", "+watch_ad_reward=1"}));
 }
 
 }  // namespace
