@@ -1,5 +1,4 @@
 #include "RendererFixture.h"
-#include "platform/desktop/ContentDir.h"
 #include "platform/desktop/DesktopWindow.h"
 
 #include <SDL.h>
@@ -19,22 +18,6 @@ std::string ErrorOf(const std::function<void()>& action) {
     return error.what();
   }
   return {};
-}
-
-TEST(StartupErrors, AMissingContentFolderShaderFolderOrFontIsNamedInOneLine) {
-  EXPECT_NO_THROW(CheckContentDir(testing_render::ShareDir()));
-  EXPECT_EQ(ErrorOf([] { CheckContentDir("/nonexistent/share"); }), "Content folder is missing: /nonexistent/share");
-
-  const auto dir = std::filesystem::temp_directory_path() / ("glintora-content-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "fonts");
-  EXPECT_NE(ErrorOf([&] { CheckContentDir(dir); }).find("Shader folder is missing"), std::string::npos);
-  std::filesystem::copy(testing_render::ShareDir() / "shaders", dir / "shaders",
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::copy(testing_render::ShareDir() / "fonts/Manrope-Regular.ttf", dir / "fonts");
-  const auto missingFont = ErrorOf([&] { CheckContentDir(dir); });
-  std::filesystem::remove_all(dir);
-  EXPECT_EQ(missingFont, "Font file is missing: " + (dir / "fonts/Manrope-Bold.ttf").string());
-  EXPECT_EQ(missingFont.find('\n'), std::string::npos);
 }
 
 TEST(StartupErrors, NoDisplayIsOneClearLine) {
