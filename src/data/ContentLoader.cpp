@@ -58,7 +58,7 @@ std::shared_ptr<GlobalSettings> LoadGlobalSettings(const std::filesystem::path& 
         auto descriptor = std::make_shared<SceneDioramaDescriptor>();
         descriptor->id = scene.at("id").get<std::string>();
         descriptor->sceneRef = scene.value("scene", descriptor->id);
-        descriptor->icon = scene.value("icon", "");
+        descriptor->icon = scene.value("icon", descriptor->id);
         descriptor->sequence = ByIds(scene.value("sequence", Json::array()), available);
         content.sceneDioramaDescriptors.push_back(std::move(descriptor));
       }

@@ -115,6 +115,14 @@ bool SceneDiorama::IsNextLevelElement(const engine::Node* hit, std::shared_ptr<c
   return true;
 }
 
+bool SceneDiorama::IsNextLevelClick(glm::vec2 viewportPos, std::shared_ptr<const LevelPreset>& level) const {
+  level = nullptr;
+  const SceneDioramaCameraController* controller = cameraController.TryGet();
+  engine::PhysicsHit hit;
+  if (controller == nullptr || !controller->Raycast(viewportPos, hit) || hit.collider == nullptr) return false;
+  return IsNextLevelElement(&hit.collider->GetNode(), level);
+}
+
 engine::Task<> SceneDiorama::Open(engine::CancellationToken token) {
   if (!descriptor_) throw engine::InvalidOperationError("The diorama has no descriptor");
   if (!GetNode().ActiveSelf()) GetNode().SetActive(true);

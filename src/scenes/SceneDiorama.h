@@ -9,8 +9,11 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "scenes/SceneDioramaCameraController.h"
 #include "scenes/SceneDioramaElement.h"
 #include "scenes/SceneDioramaTypes.h"
+
+#include <glm/vec2.hpp>
 
 #include <memory>
 #include <optional>
@@ -30,6 +33,7 @@ class SceneDiorama : public engine::Component {
  public:
   ~SceneDiorama() override;
 
+  SceneDioramaCameraController* CameraController() const { return cameraController.TryGet(); }
   const std::shared_ptr<const SceneDioramaDescriptor>& Descriptor() const { return descriptor_; }
   const std::vector<std::shared_ptr<const LevelPreset>>& Sequence() const { return sequence; }
 
@@ -39,6 +43,9 @@ class SceneDiorama : public engine::Component {
   // a descriptor.
   engine::Task<> Open(engine::CancellationToken token);
 
+  // Whether a tap at this point of the screen (0 to 1 on both axes) hits the element of the level to play
+  // now, through the diorama's camera; if so `level` is that level, else null.
+  bool IsNextLevelClick(glm::vec2 viewportPos, std::shared_ptr<const LevelPreset>& level) const;
   // Whether the element under `hit` (found on it or its nearest ancestor) is the one of the level to play
   // now; if so `level` is that level, else null.
   bool IsNextLevelElement(const engine::Node* hit, std::shared_ptr<const LevelPreset>& level) const;
@@ -52,6 +59,7 @@ class SceneDiorama : public engine::Component {
   static SceneDioramaElementState NextStateOf(const SceneDioramaElement& element);
 
   // Set in the editor. The interactive elements are animated in this order.
+  engine::Ref<SceneDioramaCameraController> cameraController;
   std::vector<engine::Ref<SceneDioramaElement>> interactiveElements;
   std::vector<engine::Ref<SceneDioramaElement>> environmentElements;
   std::vector<std::weak_ptr<IDioramaActionHandler>> actionHandlers;

@@ -82,8 +82,13 @@ class EventNotifier : public engine::Component {
   engine::Signal<const std::string&> OnEvent;
 };
 
-class AnimationEventNotifier final : public EventNotifier {
+// On an animator's node: a clip event "Animator_OnEvent" with an argument relays that argument by name.
+class AnimationEventNotifier final : public EventNotifier, public engine::AnimationEventReceiver {
  public:
+  AnimationEventNotifier() {
+    RegisterAnimationEvent("Animator_OnEvent",
+                           [this](const engine::AnimationEvent& event) { Animator_OnEvent(event.argument); });
+  }
   // Called by the animations' events.
   void Animator_OnEvent(const std::string& eventName) { Notify(eventName); }
 };

@@ -1,0 +1,123 @@
+#include "scenes/ui/UISceneSolvePieceButton.h"
+
+#include "engine/async/Scheduler.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+using Quarnel::Foundation::Utils::AnimatorExtensions;
+
+void UISceneSolvePieceButton::OnEnable() {
+  if (auto* notifier = _animationNotifier.TryGet())
+    notifier->OnEvent.Connect(this, &UISceneSolvePieceButton::OnAnimationEvent);
+}
+
+void UISceneSolvePieceButton::OnDisable() {
+  if (auto* notifier = _animationNotifier.TryGet()) {
+    notifier->OnEvent.Disconnect(this, &UISceneSolvePieceButton::OnAnimationEvent);
+  }
+}
+
+void UISceneSolvePieceButton::ResetTriggers() const {
+  if (auto* animator = _animator.TryGet()) AnimatorExtensions::ResetAllTriggers(*animator);
+}
+
+void UISceneSolvePieceButton::Trigger(const std::string& trigger) const {
+  auto* animator = _animator.TryGet();
+  if (animator == nullptr || !AnimatorExtensions::HasParameter(*animator, trigger, engine::ParameterKind::Trigger))
+    return;
+  AnimatorExtensions::ResetAllTriggers(*animator);
+  animator->SetTrigger(trigger);
+}
+
+void UISceneSolvePieceButton::SetAlpha(float alpha) const {
+  if (auto* group = _canvasGroup.TryGet()) group->SetAlpha(alpha);
+}
+
+void UISceneSolvePieceButton::DestroyHand() {
+  if (auto* hand = _hand.TryGet()) engine::Destroy(hand);
+  _hand = nullptr;
+}
+
+void UISceneSolvePieceButton::Show() {
+  if (_state == ViewState::Showing || _state == ViewState::Shown) return;
+  DestroyHand();
+  _state = ViewState::Showing;
+  SetAlpha(1);
+  Trigger("Show");
+}
+
+void UISceneSolvePieceButton::Hide(bool isImmediately) {
+  if (_state == ViewState::Hiding || _state == ViewState::Hidden) return;
+  if (isImmediately) {
+    _state = ViewState::Hidden;
+    // Hidden at once means out of reach at once: an invisible button must not take a press.
+    _isInteractable = false;
+    SetAlpha(0);
+    ResetTriggers();
+    DestroyHand();
+    return;
+  }
+  _state = ViewState::Hiding;
+  Trigger("Hide");
+}
+
+void UISceneSolvePieceButton::SetInProgressState() {
+  if (auto* label = _inProgressLabel.TryGet()) label->GetNode().SetActive(true);
+  if (auto* label = _defaultLabel.TryGet()) label->GetNode().SetActive(false);
+}
+
+void UISceneSolvePieceButton::SetDefaultState() {
+  if (auto* label = _inProgressLabel.TryGet()) label->GetNode().SetActive(false);
+  if (auto* label = _defaultLabel.TryGet()) label->GetNode().SetActive(true);
+}
+
+void UISceneSolvePieceButton::ShowTutorial() {}
+
+engine::Task<> UISceneSolvePieceButton::WaitForShow(engine::CancellationToken token) {
+  while (_state != ViewState::Shown && !token.IsCancellationRequested()) co_await engine::NextFrame();
+}
+
+engine::Task<> UISceneSolvePieceButton::WaitForHide(engine::CancellationToken token) {
+  while (_state != ViewState::Hidden && !token.IsCancellationRequested()) co_await engine::NextFrame();
+}
+
+std::uint8_t UISceneSolvePieceButton::PointerKinds() const { return _isInteractable ? engine::ui::kPointerDown : 0; }
+
+void UISceneSolvePieceButton::OnPointerDown(const engine::ui::PointerEvent& /*e*/) {
+  if (!_isInteractable || _state == ViewState::Pressed) return;
+  _state = ViewState::Pressed;
+  Trigger("Pressed");
+}
+
+void UISceneSolvePieceButton::OnPointerUp(const engine::ui::PointerEvent& e) {
+  if (_state != ViewState::Pressed) return;
+  // A finger lifted off the button left it first: no click.
+  const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
+  const auto area = rect != nullptr ? engine::ui::UiSystem::Current().ScreenRect(*rect) : std::nullopt;
+  if (area && !area->Contains(e.position)) {
+    Exit();
+    return;
+  }
+  _state = ViewState::Shown;
+  Trigger("Unpressed");
+  OnClick.Emit();
+}
+
+void UISceneSolvePieceButton::Exit() {
+  if (_state != ViewState::Pressed) return;
+  _state = ViewState::Shown;
+  Trigger("Unpressed");
+}
+
+void UISceneSolvePieceButton::OnAnimationEvent(const std::string& name) {
+  if (name == "shown") {
+    _isInteractable = true;
+    _state = ViewState::Shown;
+  } else if (name == "hiding") {
+    _isInteractable = false;
+  } else if (name == "hidden") {
+    _state = ViewState::Hidden;
+    DestroyHand();
+  }
+}
