@@ -1,0 +1,141 @@
+#include "tutorial/TutorialHand.h"
+
+#include "gameplay/camera/IGameplayCameraController.h"
+
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace Quarnel::Pellion {
+
+void TutorialHand::Awake() {
+  RegisterAnimationEvent(ShowEndEvent, [this](const engine::AnimationEvent& /*event*/) { OnShowAnimationEnd(); });
+  RegisterAnimationEvent(HideEndEvent, [this](const engine::AnimationEvent& /*event*/) { OnHideAnimationEnd(); });
+}
+
+void TutorialHand::OnEnable() {
+  // The animator starts again in its first state when enabled: a tapping hand goes on tapping.
+  if (state_ != HandState::Shown || animator == nullptr) return;
+  if (!action.empty()) {
+    animator->SetTrigger(action);
+  } else {
+    animator->Play("Shown");
+  }
+}
+
+void TutorialHand::Fire(const std::string& trigger) {
+  if (animator != nullptr) animator->SetTrigger(trigger);
+}
+
+void TutorialHand::Show() {
+  if (isHiddenCompletely || state_ == HandState::Showing || state_ == HandState::Shown) return;
+  state_ = HandState::Showing;
+  Fire("Show");
+}
+
+void TutorialHand::Hide() {
+  if (isHiddenCompletely || state_ == HandState::Hidding || state_ == HandState::Hidden) return;
+  state_ = HandState::Hidding;
+  Fire("Hide");
+}
+
+void TutorialHand::Tap() {
+  if (isHiddenCompletely || state_ == HandState::Hidden) return;
+  action = "Tap";
+  Fire(action);
+}
+
+void TutorialHand::DoubleTap() {
+  if (isHiddenCompletely || state_ == HandState::Hidden) return;
+  action = "DoubleTap";
+  Fire(action);
+}
+
+void TutorialHand::ZoomIn() {
+  if (isHiddenCompletely) return;
+  action = "ZoomIn";
+  Fire(action);
+}
+
+void TutorialHand::ZoomOut() {
+  if (isHiddenCompletely) return;
+  action = "ZoomOut";
+  Fire(action);
+}
+
+void TutorialHand::HideCompletely() {
+  Hide();
+  isHiddenCompletely = true;
+}
+
+void TutorialHand::Move(engine::Node* startTarget, engine::Node* endTarget) {
+  movementParam = 0;
+  isMovementEnabled = true;
+  movementStartTarget = startTarget;
+  movementEndTarget = endTarget;
+}
+
+void TutorialHand::OnShowAnimationEnd() {
+  state_ = HandState::Shown;
+  OnShown.Emit();
+}
+
+void TutorialHand::OnHideAnimationEnd() {
+  state_ = HandState::Hidden;
+  OnHidden.Emit();
+}
+
+void TutorialHand::RefreshCanvas() {
+  engine::Node* parent = GetNode().Parent();
+  if (parentSeen_ && lastParent.TryGet() == parent) return;
+  parentSeen_ = true;
+  lastParent = parent;
+  canvas = TutorialPlacement::FindCanvas(GetNode());
+}
+
+void TutorialHand::PlaceAt(glm::vec3 point) {
+  RefreshCanvas();
+  TutorialPlacement::Place(GetNode(), canvas, targetsLayer_, point);
+}
+
+void TutorialHand::PlaceAt(const engine::Node& target) { PlaceAt(target.Position()); }
+
+void TutorialHand::Sweep() {
+  engine::Node* start = movementStartTarget.TryGet();
+  engine::Node* end = movementEndTarget.TryGet();
+  if (start == nullptr || end == nullptr) {
+    // A target went with its scene: the sweep ends where it stands.
+    movementParam = 1;
+  } else {
+    const glm::vec3 from = start->Position();
+    const glm::vec3 to = end->Position();
+    const float distance = glm::distance(from, to);
+    float speed = movementSpeed;
+    if (targetsLayer_ == Layer::World) {
+      const auto camera = GameplayCamera();
+      speed = worldMovementSpeed / (camera && camera->Zoom() > 0 ? camera->Zoom() : 1.0F);
+    }
+    movementParam = distance <= 0
+                        ? 1.0F
+                        : std::clamp(movementParam + speed * engine::Time::Current().Delta() / distance, 0.0F, 1.0F);
+    PlaceAt(from + (to - from) * movementParam);
+  }
+  if (movementParam >= 1) {
+    isMovementEnabled = false;
+    OnTargetReached.Emit();
+  }
+}
+
+void TutorialHand::Update() {
+  RefreshCanvas();
+  if (state_ == HandState::Shown && isMovementEnabled && movementParam < 1) {
+    Sweep();
+    return;
+  }
+  if (engine::Node* target = followTransform_.TryGet()) PlaceAt(*target);
+}
+
+}  // namespace Quarnel::Pellion

@@ -1,0 +1,95 @@
+#pragma once
+// The pointing hand of the tutorials: shown and hidden by its animator, it taps, double-taps and pinches
+// on request, sweeps from one target to another, or follows a target. It stands over a point of the
+// board (through the gameplay camera) or of the canvas. Its animator reports the end of the show and
+// hide animations through the events "OnShowAnimationEnd" and "OnHideAnimationEnd".
+#include "tutorial/TutorialPlacement.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Signal.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::ui {
+class Canvas;
+}
+
+namespace Quarnel::Pellion {
+
+class IGameplayCameraController;
+
+class TutorialHand final : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  enum class HandState { Hidding = 0, Hidden = 1, Showing = 2, Shown = 3 };
+  using Layer = TutorialTargetsLayer;
+
+  static constexpr const char* ShowEndEvent = "OnShowAnimationEnd";
+  static constexpr const char* HideEndEvent = "OnHideAnimationEnd";
+
+  // Canvas units per second in the UI layer; board units per second at zoom 1 in the world layer.
+  float movementSpeed = 1;
+  float worldMovementSpeed = 1;
+  engine::Signal<> OnShown;
+  engine::Signal<> OnHidden;
+  engine::Signal<> OnTargetReached;
+  engine::Animator* animator = nullptr;
+
+  void Show();
+  void Hide();
+  void Tap();
+  void DoubleTap();
+  void ZoomIn();
+  void ZoomOut();
+  // Hides, and ignores every request from then on.
+  void HideCompletely();
+  // Sweeps from one target to the other, from the start.
+  void Move(engine::Node* startTarget, engine::Node* endTarget);
+  bool IsMovementAvailable() const { return state_ == HandState::Shown && isMovementEnabled; }
+  static std::shared_ptr<IGameplayCameraController> GameplayCamera() { return TutorialPlacement::GameplayCamera(); }
+
+  engine::Node* FollowTransform() const { return followTransform_.TryGet(); }
+  void SetFollowTransform(engine::Node* target) { followTransform_ = target; }
+  Layer TargetsLayer() const { return targetsLayer_; }
+  void SetTargetsLayer(Layer layer) { targetsLayer_ = layer; }
+  HandState State() const { return state_; }
+  const std::string& Action() const { return action; }
+  float MovementParam() const { return movementParam; }
+  bool IsHiddenCompletely() const { return isHiddenCompletely; }
+
+  // Stands at a point of its layer now.
+  void PlaceAt(glm::vec3 point);
+  // Stands at a target's world position now.
+  void PlaceAt(const engine::Node& target);
+
+  // The animation events (called by the animator through the registered handlers).
+  void OnShowAnimationEnd();
+  void OnHideAnimationEnd();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void Fire(const std::string& trigger);
+  void RefreshCanvas();
+  void Sweep();
+
+  engine::ui::Canvas* canvas = nullptr;
+  engine::Ref<engine::Node> lastParent;
+  bool parentSeen_ = false;
+  engine::Ref<engine::Node> movementStartTarget;
+  engine::Ref<engine::Node> movementEndTarget;
+  float movementParam = 0;
+  bool isMovementEnabled = false;
+  std::string action;
+  bool isHiddenCompletely = false;
+  engine::Ref<engine::Node> followTransform_;
+  Layer targetsLayer_ = Layer::UI;
+  HandState state_ = HandState::Hidden;
+};
+
+}  // namespace Quarnel::Pellion
