@@ -1,5 +1,7 @@
 #include "authored/screens/ScreenTemplates.h"
 
+#include "authored/ScenesTabLayout.h"
+
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Clip.h"
@@ -283,6 +285,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(screen(UIKeys::Screens::RewardedLevel), RewardedLevel);
   engine::Templates::Register(loader(UIKeys::Loaders::Background), Background);
   engine::Templates::Register(loader(UIKeys::Loaders::Spinner), Spinner);
+  RegisterSceneScreenTemplates();
 }
 
 }  // namespace Quarnel::Pellion::Authored

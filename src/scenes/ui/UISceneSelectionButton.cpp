@@ -116,8 +116,10 @@ engine::Task<> UISceneSelectionButton::TransitToState(SceneSelectionButtonState 
   CancelActiveAction();
   _activeActionCTS.emplace(engine::CancellationTokenSource::CreateLinked({token, DestroyToken()}));
   const engine::CancellationToken action = _activeActionCTS->Token();
+  // Held weakly across the waits: the tab may go while a visual animates.
+  std::vector<engine::Ref<ButtonElementStateHandler>> newVisuals;
+  for (auto* handler : GetHandlersForState(next, state)) newVisuals.emplace_back(handler);
   const auto oldVisuals = GetHandlersForState(state, next);
-  const auto newVisuals = GetHandlersForState(next, state);
   if (!action.IsCancellationRequested()) {
     std::vector<engine::Task<>> hides;
     hides.reserve(oldVisuals.size());
@@ -126,7 +128,9 @@ engine::Task<> UISceneSelectionButton::TransitToState(SceneSelectionButtonState 
       co_await AwaitAll(std::move(hides));
       std::vector<engine::Task<>> shows;
       shows.reserve(newVisuals.size());
-      for (auto* handler : newVisuals) shows.push_back(handler->Show(token));
+      for (const auto& ref : newVisuals) {
+        if (auto* handler = ref.TryGet()) shows.push_back(handler->Show(token));
+      }
       if (!token.IsCancellationRequested()) co_await AwaitAll(std::move(shows));
     }
   }

@@ -1,9 +1,13 @@
 #include "scenes/ui/UISceneSolvePieceButton.h"
 
+#include "core/Director.h"
+#include "data/ContentManager.h"
 #include "engine/async/Scheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tutorial/TutorialHand.h"
 
 using Quarnel::Foundation::Utils::AnimatorExtensions;
 
@@ -72,7 +76,26 @@ void UISceneSolvePieceButton::SetDefaultState() {
   if (auto* label = _defaultLabel.TryGet()) label->GetNode().SetActive(true);
 }
 
-void UISceneSolvePieceButton::ShowTutorial() {}
+void UISceneSolvePieceButton::ShowTutorial() {
+  DestroyHand();
+  const auto content = Quarnel::Pellion::Director::Content();
+  engine::Node* parent = GetNode().Parent();
+  if (!content || parent == nullptr || content->Settings().tutorialHandTemplate.empty()) return;
+  engine::Node* node = engine::Templates::Instantiate(content->Settings().tutorialHandTemplate, parent);
+  auto* hand = node != nullptr ? node->GetComponent<Quarnel::Pellion::TutorialHand>() : nullptr;
+  if (hand == nullptr) return;
+  _hand = node;
+  hand->SetTargetsLayer(Quarnel::Pellion::TutorialTargetsLayer::UI);
+  hand->PlaceAt(GetNode());
+  hand->OnShown.Connect(this, &UISceneSolvePieceButton::HandShown);
+  hand->Show();
+}
+
+void UISceneSolvePieceButton::HandShown() {
+  if (auto* node = _hand.TryGet()) {
+    if (auto* hand = node->GetComponent<Quarnel::Pellion::TutorialHand>()) hand->Tap();
+  }
+}
 
 engine::Task<> UISceneSolvePieceButton::WaitForShow(engine::CancellationToken token) {
   while (_state != ViewState::Shown && !token.IsCancellationRequested()) co_await engine::NextFrame();

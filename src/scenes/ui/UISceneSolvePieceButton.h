@@ -53,6 +53,7 @@ class UISceneSolvePieceButton : public engine::Component, public engine::ui::Poi
   void ResetTriggers() const;
   void SetAlpha(float alpha) const;
   void DestroyHand();
+  void HandShown();
   void OnAnimationEvent(const std::string& name);
   void Exit();
 

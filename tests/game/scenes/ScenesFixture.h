@@ -34,6 +34,8 @@ struct ScenesWorld {
   // Levels of the collection, so that completed counts can reach the scenes' requirements.
   int collectionLevels = 40;
   nlohmann::json requirements = {{"farm", 0}, {"ocean", 10}, {"forest", 20}, {"sky", 30}};
+  // Names the authored tutorial hand in the content settings.
+  bool tutorialHand = false;
 
   ScenesWorld() {
     for (const auto& [id, levels] : SceneLevels()) {
@@ -53,6 +55,7 @@ struct ScenesWorld {
     Quarnel::Pellion::Director::SetInventory(inventory);
     auto settings = std::make_shared<Quarnel::Pellion::GlobalSettings>();
     auto& content = settings->contentSettings;
+    if (tutorialHand) content.tutorialHandTemplate = "Tutorial/Hand";
     nlohmann::json levels = nlohmann::json::array();
     for (int i = 0; i < collectionLevels; ++i) {
       const std::string id = "level-" + std::to_string(i + 1);
