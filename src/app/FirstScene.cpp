@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "app/GameApp.h"
+#include "authored/GameScenes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
@@ -41,7 +42,9 @@ std::vector<std::string> FirstScenes::Names() {
 std::string FirstScenes::Default() { return Find(Game) != nullptr ? Game : Blank; }
 
 void RegisterGameScenes() {
-  // The game's loading scene registers itself here once it exists: FirstScenes::Register(Game, ...).
+  FirstScenes::Register(FirstScenes::Game, [](engine::Scene& /*scene*/, const AppSetup& setup) {
+    Quarnel::Pellion::Authored::BuildLoadingScene(Quarnel::Pellion::Authored::LoadGameSettings(setup.shareDir));
+  });
 }
 
 }  // namespace app

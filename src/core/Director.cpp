@@ -9,6 +9,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/device/Display.h"
 #include "engine/device/FileSystem.h"
+#include "flow/PlaygroundsManager.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
@@ -17,6 +18,7 @@
 #include "modules/notifications/NotificationsManager.h"
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
+#include "tutorial/TutorialController.h"
 #include "utils/helpers/Helpers.h"
 #include "utils/ui/UIScreensBase.h"
 
@@ -27,6 +29,8 @@ struct Root {
   std::shared_ptr<Foundation::IEventBus> eventBus;
   std::shared_ptr<Foundation::IServiceContainer> container;
   std::shared_ptr<const GlobalSettings> globalSettings;
+  std::shared_ptr<PlaygroundsManager> playgrounds;
+  std::shared_ptr<TutorialController> tutorial;
   std::shared_ptr<ContentManager> content;
   std::shared_ptr<SoundsManager> sounds;
   std::shared_ptr<Foundation::UI::UIManager> ui;
@@ -57,6 +61,10 @@ std::shared_ptr<const GlobalSettings> Director::GlobalSettings() { return TheRoo
 void Director::SetGlobalSettings(std::shared_ptr<const Pellion::GlobalSettings> value) {
   TheRoot().globalSettings = std::move(value);
 }
+std::shared_ptr<PlaygroundsManager> Director::Playgrounds() { return TheRoot().playgrounds; }
+void Director::SetPlaygrounds(std::shared_ptr<PlaygroundsManager> value) { TheRoot().playgrounds = std::move(value); }
+std::shared_ptr<TutorialController> Director::Tutorial() { return TheRoot().tutorial; }
+void Director::SetTutorial(std::shared_ptr<TutorialController> value) { TheRoot().tutorial = std::move(value); }
 std::shared_ptr<ContentManager> Director::Content() { return TheRoot().content; }
 void Director::SetContent(std::shared_ptr<ContentManager> value) { TheRoot().content = std::move(value); }
 std::shared_ptr<SoundsManager> Director::Sounds() { return TheRoot().sounds; }
@@ -111,11 +119,13 @@ void Director::Initialize() {
   const bool host = Foundation::AppHost::State() != Foundation::AppHostState::NotConfigured;
   const auto remote = host ? Foundation::AppHost::RemoteConfig() : nullptr;
   const auto inventory = Inventory();
+  SetPlaygrounds(std::make_shared<PlaygroundsManager>());
   SetContent(
       std::make_shared<ContentManager>(settings, remote.get(), inventory ? inventory->ProgressRecord() : nullptr));
   auto* engine = engine::Engine::TryCurrent();
   SetSounds(std::make_shared<SoundsManager>(engine ? engine->GetDevice().audio : nullptr, &settings->Sounds()));
   SetUI(Foundation::UI::UIManager::MakeAddressable());
+  SetTutorial(std::make_shared<TutorialController>());
   const auto* display = engine ? engine->GetDevice().display : nullptr;
   const glm::ivec2 size = display ? display->Size() : glm::ivec2(1080, 2160);
   SetDeviceInfo(std::make_shared<Foundation::Utils::DeviceInfo>(size.x, size.y));

@@ -28,6 +28,8 @@ namespace Quarnel::Pellion {
 
 class GlobalSettings;
 class ContentManager;
+class PlaygroundsManager;
+class TutorialController;
 class SoundsManager;
 class StylesManager;
 class InventoryManager;
@@ -46,6 +48,10 @@ class Director {
   static void SetContainer(std::shared_ptr<Foundation::IServiceContainer> value);
   static std::shared_ptr<const GlobalSettings> GlobalSettings();
   static void SetGlobalSettings(std::shared_ptr<const Pellion::GlobalSettings> value);
+  static std::shared_ptr<PlaygroundsManager> Playgrounds();
+  static void SetPlaygrounds(std::shared_ptr<PlaygroundsManager> value);
+  static std::shared_ptr<TutorialController> Tutorial();
+  static void SetTutorial(std::shared_ptr<TutorialController> value);
   static std::shared_ptr<ContentManager> Content();
   static void SetContent(std::shared_ptr<ContentManager> value);
   static std::shared_ptr<SoundsManager> Sounds();
@@ -77,10 +83,10 @@ class Director {
   // Loads the saves: bus and container, the inventory (migration first), the style manager.
   static engine::Task<> ConfigureAsync(std::shared_ptr<const Pellion::GlobalSettings> settings);
 
-  // Builds the rest once the host's services are up: the content catalogue (reading the progression
-  // now), the sound manager, the screen stack, the device info; then reads the remote "style" and
-  // "is_push_notifications_enabled"; then sets a target of 60 frames a second. Raises
-  // InvalidOperationError "Director isn't configured!" before ConfigureAsync has set the settings.
+  // Builds the rest once the host's services are up: the playgrounds, the content catalogue (reading the
+  // progression now), the sound manager, the screen stack, the tutorial, the device info; then reads the remote "style"
+  // and "is_push_notifications_enabled"; then sets a target of 60 frames a second. Raises InvalidOperationError
+  // "Director isn't configured!" before ConfigureAsync has set the settings.
   static void Initialize();
 
   // New ones over the data folder; raise InvalidOperationError without one.

@@ -8,20 +8,20 @@ using Foundation::Utils::EngineAsyncOperationStatusExtensions;
 
 engine::Task<PuzzleResourcesManager::AsyncOperationStatus> PuzzleResourcesManager::LoadAllResources(
     std::shared_ptr<const LevelPreset> levelPreset) {
-  if (!puzzleHandle_.IsValid()) {
-    puzzleHandle_ = levelPreset->LoadPuzzle();
-    co_await puzzleHandle_.Wait();
-    puzzle_ = puzzleHandle_.Result();
-    if (EngineAsyncOperationStatusExtensions::ToExtendedStatus(puzzleHandle_.Status()) !=
+  if (!puzzleHandle.IsValid()) {
+    puzzleHandle = levelPreset->LoadPuzzle();
+    co_await puzzleHandle.Wait();
+    puzzle_ = puzzleHandle.Result();
+    if (EngineAsyncOperationStatusExtensions::ToExtendedStatus(puzzleHandle.Status()) !=
         AsyncOperationStatus::Succeeded) {
       co_return AsyncOperationStatus::Failed;
     }
   }
-  if (levelPreset->ContainsModel() && !modelHandle_.IsValid()) {
-    modelHandle_ = levelPreset->LoadModel();
-    co_await modelHandle_.Wait();
-    model_ = modelHandle_.Result();
-    if (EngineAsyncOperationStatusExtensions::ToExtendedStatus(modelHandle_.Status()) !=
+  if (levelPreset->ContainsModel() && !modelHandle.IsValid()) {
+    modelHandle = levelPreset->LoadModel();
+    co_await modelHandle.Wait();
+    model_ = modelHandle.Result();
+    if (EngineAsyncOperationStatusExtensions::ToExtendedStatus(modelHandle.Status()) !=
         AsyncOperationStatus::Succeeded) {
       Dispose();
       co_return AsyncOperationStatus::Failed;
@@ -32,13 +32,13 @@ engine::Task<PuzzleResourcesManager::AsyncOperationStatus> PuzzleResourcesManage
 
 void PuzzleResourcesManager::Dispose() {
   // After the run has ended its catalogue is gone with everything it held.
-  if (engine::RunState::TryCurrent() && (puzzleHandle_.IsValid() || modelHandle_.IsValid())) {
+  if (engine::RunState::TryCurrent() && (puzzleHandle.IsValid() || modelHandle.IsValid())) {
     auto& assets = engine::Assets::Current();
-    assets.Release(puzzleHandle_);
-    assets.Release(modelHandle_);
+    assets.Release(puzzleHandle);
+    assets.Release(modelHandle);
   }
-  puzzleHandle_ = {};
-  modelHandle_ = {};
+  puzzleHandle = {};
+  modelHandle = {};
   puzzle_ = nullptr;
   model_ = nullptr;
 }

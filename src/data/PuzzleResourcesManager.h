@@ -26,8 +26,8 @@ class PuzzleResourcesManager {
   const std::shared_ptr<LevelModel>& Model() const { return model_; }
 
  private:
-  engine::AssetHandle<PuzzlePreset> puzzleHandle_;
-  engine::AssetHandle<LevelModel> modelHandle_;
+  engine::AssetHandle<PuzzlePreset> puzzleHandle;
+  engine::AssetHandle<LevelModel> modelHandle;
   std::shared_ptr<PuzzlePreset> puzzle_;
   std::shared_ptr<LevelModel> model_;
 };

@@ -1,5 +1,7 @@
 #include "GameHost.h"
 
+#include "PlayBridge.h"
+
 #include "SceneTree.h"
 #include "engine/log/Log.h"
 #include "modules/movasi/OfflineMovasiSdk.h"
@@ -92,6 +94,8 @@ GameHost::GameHost(HostSetup setup) : setup_(std::move(setup)), errors_(std::mak
   device_ = std::make_unique<platform::SimulatedDevice>(ScreenOf(setup_.app), setup_.app.shareDir / "shaders");
   device_->SetNow(setup_.now.value_or(*ParseLocalTime("2026-12-26T12:00:00")));
   app_ = std::make_unique<app::GameApp>(device_->Bundle(), setup_.app);
+  ownBridge_ = std::make_unique<PlayBridge>(device_->Size());
+  bridge_ = ownBridge_.get();
   ApplyAdvertising();
 }
 

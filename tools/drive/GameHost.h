@@ -66,6 +66,7 @@ class GameHost final : public DriveHost {
   std::unique_ptr<platform::SimulatedDevice> device_;
   std::unique_ptr<app::GameApp> app_;
   std::shared_ptr<std::vector<std::string>> errors_;
+  std::unique_ptr<GameBridge> ownBridge_;  // the game's own, attached at the start
   GameBridge* bridge_ = nullptr;
   std::string interstitial_ = "none";
   std::string rewarded_ = "earned";

@@ -98,6 +98,8 @@ Task<> SceneManager::Build(std::shared_ptr<AsyncOperation> operation, SceneHandl
     operation->Complete(AsyncStatus::Failed, "Scene '" + scene->name_ + "' failed to build");
     co_return;
   }
+  // The first scene loaded into an empty engine is the active one, as a run's opening scene must be.
+  if (Get(active_) == nullptr) active_ = handle;
   operation->SetProgress(1);
   operation->Complete(AsyncStatus::Succeeded);
 }

@@ -1,0 +1,93 @@
+// The playground switch: the new scene loads while the old one is still there, the old one unloads only
+// after the new one is current, and a switch that fails or is cancelled leaves the old one in place.
+#include "core/Director.h"
+#include "data/ContentSettings.h"
+#include "flow/CollectionPlayground.h"
+#include "flow/PlaygroundsManager.h"
+#include "foundation/services/ServiceContainer.h"
+#include "ui/menu/UIMainMenu.h"
+
+#include "engine/EngineFixture.h"
+#include "engine/scene/Node.h"
+#include "testkit/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Quarnel::Pellion;
+using Status = PlaygroundsManager::AsyncOperationStatus;
+
+class Playgrounds : public enginetest::EngineTest {
+ protected:
+  Playgrounds() {
+    auto settings = std::make_shared<GlobalSettings>();
+    settings->playgroundsSettings.availablePlaygrounds = {std::make_shared<PlaygroundSettings>("Collection", "Menu"),
+                                                          std::make_shared<PlaygroundSettings>("Broken", "Nowhere")};
+    Director::SetGlobalSettings(settings);
+    Director::SetContainer(container);
+    Director::SetPlaygrounds(std::make_shared<PlaygroundsManager>());
+    Scenes().Register("Menu",
+                      [](engine::Scene& /*scene*/) { engine::Node::Create("Menu")->AddComponent<UIMainMenu>(); });
+  }
+  ~Playgrounds() override {
+    EndRun();
+    Director::Reset();
+  }
+
+  Status Run(engine::Task<Status> task) {
+    for (int i = 0; i < 30 && !task.IsDone(); ++i) Frame();
+    EXPECT_TRUE(task.IsDone());
+    return task.Result();
+  }
+  int LoadedScenes(const std::string& name) {
+    int count = 0;
+    for (const auto* scene : Scenes().Scenes()) count += scene->Name() == name && scene->IsLoaded() ? 1 : 0;
+    return count;
+  }
+
+  std::shared_ptr<Quarnel::Foundation::ServiceContainer> container =
+      std::make_shared<Quarnel::Foundation::ServiceContainer>();
+};
+
+TEST_F(Playgrounds, TheNewPlaygroundIsCurrentBeforeTheOldOneHasGone) {
+  auto& manager = *Director::Playgrounds();
+  ASSERT_EQ(Run(manager.EnterCollectionAsync({})), Status::Succeeded);
+  const auto first = manager.GetCurrentPlayground<CollectionPlayground>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsLoaded());
+  EXPECT_EQ(Scenes().ActiveScene(), first->SceneHandle());
+  EXPECT_EQ(container->GetService<UIMainMenu>().get(), first->MainMenu());
+
+  ASSERT_EQ(Run(manager.EnterCollectionAsync({})), Status::Succeeded);
+  const auto second = manager.GetCurrentPlayground<CollectionPlayground>();
+  ASSERT_NE(second, first);
+  // The second copy of the scene is the one the new playground holds; the first is on its way out.
+  EXPECT_EQ(Scenes().ActiveScene(), second->SceneHandle());
+  EXPECT_NE(first->SceneHandle(), second->SceneHandle());
+  Frame(5);
+  EXPECT_FALSE(first->IsLoaded());
+  EXPECT_EQ(LoadedScenes("Menu"), 1);
+  EXPECT_EQ(container->GetService<UIMainMenu>().get(), second->MainMenu());
+}
+
+TEST_F(Playgrounds, AFailedOrCancelledSwitchLeavesTheOldPlaygroundCurrent) {
+  auto& manager = *Director::Playgrounds();
+  ASSERT_EQ(Run(manager.EnterCollectionAsync({})), Status::Succeeded);
+  const auto current = manager.CurrentPlayground();
+
+  auto broken = std::make_shared<SimplePlayground>(manager.Settings().GetSettings("Broken"));
+  EXPECT_EQ(Run(manager.EnterPlaygroundAsync(broken, {})), Status::Failed);
+  EXPECT_EQ(testkit::TakeErrors().size(), 1U);  // the scene that no one registered
+  EXPECT_EQ(manager.CurrentPlayground(), current);
+
+  engine::CancellationTokenSource cancel;
+  cancel.Cancel();
+  EXPECT_EQ(Run(manager.EnterCollectionAsync(cancel.Token())), Status::Failed);
+  EXPECT_EQ(manager.CurrentPlayground(), current);
+  EXPECT_TRUE(current->IsLoaded());
+}
+
+}  // namespace

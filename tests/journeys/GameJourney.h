@@ -1,0 +1,55 @@
+#pragma once
+// The whole game on the simulated device, driven as a player would: taps on objects found by their tree
+// paths, lines drawn between the board's open stars, and restarts on the same data folder.
+#include "GameHost.h"
+#include "app/Content.h"
+#include "app/FirstScene.h"
+
+#include "testkit/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace journey {
+
+using drive::Json;
+
+class GameJourney : public testing::Test {
+ protected:
+  GameJourney() : data("journey") {}
+
+  // A new run of the game on this test's data folder (a restart when one is running).
+  void Start(const std::string& size = "540x1080", const std::string& now = "2026-12-26T12:00:00");
+  void Quit() { host.reset(); }
+
+  Json Step(int frames = 1) { return host->Step(frames); }
+  Json Board() { return host->Board(); }
+  // The active object at this path, or null.
+  Json Object(const std::string& path);
+  // Whether some active object's path ends with `suffix`.
+  bool Shows(const std::string& suffix);
+  // Steps until `done` holds, at most `frames` frames; false when it never did.
+  bool StepUntil(const std::function<bool()>& done, int frames = 600);
+  // A tap at the centre of the object at `path` (or of the first whose path ends with it); it must be
+  // pressable.
+  void Tap(const std::string& path, int framesAfter = 3);
+  void TapAt(double x, double y, int framesAfter = 3);
+  // Draws one line from star a to star b with a finger.
+  void Draw(const Json& board, int a, int b);
+  // Draws every missing line until the level has no triangle left, waiting out centrings; false when
+  // it got stuck.
+  bool FinishLevel(int maxLines = 2000);
+  // The calls recorded since last asked, of one kind ("track", "ad", "sound"...).
+  std::vector<std::string> Calls(const std::string& kind);
+
+  testkit::TempDir data;
+  std::unique_ptr<drive::GameHost> host;
+  std::vector<Json> pendingCalls;
+};
+
+}  // namespace journey

@@ -1,0 +1,78 @@
+#include "PlayBridge.h"
+
+#include "DriveProtocol.h"
+#include "core/Director.h"
+#include "data/ContentManager.h"
+#include "flow/GameplayPlayground.h"
+#include "flow/PlaygroundsManager.h"
+#include "foundation/services/IServiceContainer.h"
+#include "foundation/utils/EngineCancellationTokenSource.h"
+#include "gameplay/camera/IGameplayCameraController.h"
+#include "gameplay/controller/PuzzleController.h"
+#include "gameplay/input/PuzzleInput.h"
+#include "gameplay/model/Puzzle.h"
+#include "gameplay/view/PuzzleVertexView.h"
+
+#include <cmath>
+
+namespace drive {
+
+using namespace Quarnel::Pellion;
+
+Json PlayBridge::Board() {
+  const auto playgrounds = Director::Playgrounds();
+  const auto level = playgrounds ? playgrounds->GetCurrentPlayground<GameplayPlayground>() : nullptr;
+  PuzzleController* controller = level ? level->Puzzle() : nullptr;
+  const Puzzle* puzzle = controller != nullptr ? controller->Data() : nullptr;
+  if (puzzle == nullptr || !level->LevelPreset()) return {{"level", nullptr}};
+  const auto container = Director::Container();
+  const auto camera = container ? container->GetService<IGameplayCameraController>() : nullptr;
+  const auto input = container ? container->GetService<PuzzleInput>() : nullptr;
+  const bool blocked = (camera && camera->IsBlocked()) || !input || input->IsBlocked(PuzzleInputType::Connection);
+
+  Json vertices = Json::array();
+  Json missing = Json::array();
+  const auto& all = puzzle->Vertices();
+  for (const auto& vertex : all) {
+    if (!vertex.IsAvailable() || vertex.CurrentConnectionsLeft() <= 0) continue;
+    glm::vec2 at = camera ? camera->WorldToScreenPoint(vertex.Position()) : vertex.Position();
+    at.y = static_cast<float>(screen_.y) - at.y;
+    vertices.push_back({{"index", vertex.Index()},
+                        {"x", std::lround(at.x)},
+                        {"y", std::lround(at.y)},
+                        {"left", vertex.CurrentConnectionsLeft()}});
+    for (const auto& other : all) {
+      if (other.Index() > vertex.Index() && other.IsAvailable() &&
+          vertex.ContainsRequiredAvailableAndInactiveConnection(other)) {
+        missing.push_back({vertex.Index(), other.Index()});
+      }
+    }
+  }
+  return {{"level", level->LevelPreset()->ID()},
+          {"segment", puzzle->CurrentSegment()},
+          {"trianglesLeft", puzzle->TrianglesLeftToComplete()},
+          {"blocked", blocked},
+          {"vertices", std::move(vertices)},
+          {"missing", std::move(missing)}};
+}
+
+void PlayBridge::Enter(const std::string& level) {
+  const auto playgrounds = Director::Playgrounds();
+  const auto content = Director::Content();
+  if (!playgrounds || !content) throw DriveError("no game loaded");
+  const auto config = content->GetLevelConfig(level);
+  if (config) {
+    playgrounds->EnterGameplayAsync(*config, Quarnel::Foundation::Utils::EngineCancellationTokenSource::GlobalToken())
+        .Detach();
+    return;
+  }
+  // Daily, scene and tutorial levels are outside the progression: played as their own kind.
+  const auto preset = content->GetLevelPreset(level);
+  if (!preset) throw DriveError("no level called \"" + level + "\"");
+  playgrounds
+      ->EnterGameplayAsync(preset, LevelType::Default,
+                           Quarnel::Foundation::Utils::EngineCancellationTokenSource::GlobalToken())
+      .Detach();
+}
+
+}  // namespace drive
