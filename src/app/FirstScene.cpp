@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "authored/GameScenes.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
@@ -43,7 +44,14 @@ std::string FirstScenes::Default() { return Find(Game) != nullptr ? Game : Blank
 
 void RegisterGameScenes() {
   FirstScenes::Register(FirstScenes::Game, [](engine::Scene& /*scene*/, const AppSetup& setup) {
-    Quarnel::Pellion::Authored::BuildLoadingScene(Quarnel::Pellion::Authored::LoadGameSettings(setup.shareDir));
+    std::shared_ptr<Quarnel::Pellion::GlobalSettings> settings;
+    try {
+      settings = Quarnel::Pellion::Authored::LoadGameSettings(setup.shareDir);
+    } catch (const std::exception& error) {
+      // The loading screen still shows, and says that the game cannot start; the log says why.
+      engine::log::Error("{}", error.what());
+    }
+    Quarnel::Pellion::Authored::BuildLoadingScene(std::move(settings));
   });
 }
 

@@ -2,7 +2,11 @@
 // install analytics, and a restart on the same saves.
 #include "GameJourney.h"
 
+#include "testkit/LogCapture.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -33,6 +37,43 @@ TEST_F(StartupJourney, TheOnboardingLevelCanBePlayedToItsLastTriangle) {
   ASSERT_TRUE(StepUntil([&] { return !Board()["level"].is_null(); }, 300));
   ASSERT_TRUE(FinishLevel());
   EXPECT_EQ(Board()["trianglesLeft"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A share folder like the game's, but whose level list cannot be read.
+class BrokenContentJourney : public GameJourney {
+ protected:
+  BrokenContentJourney() : share("share") {
+    namespace fs = std::filesystem;
+    const fs::path real = app::FindShareDir();
+    for (const auto& entry : fs::directory_iterator(real)) {
+      if (entry.path().filename() != "content")
+        fs::create_directory_symlink(entry.path(), share.Path() / entry.path().filename());
+    }
+    fs::create_directories(share.Path() / "content/levels");
+    std::ofstream(share.Path() / "content/levels/levels.json") << "{\"availableLevels\": [";
+  }
+  testkit::TempDir share;
+};
+
+TEST_F(BrokenContentJourney, ThePlayerIsToldThatTheGameCannotStartAndTheLogSaysWhy) {
+  app::RegisterGameScenes();
+  drive::HostSetup setup;
+  setup.app.shareDir = share.Path();
+  setup.app.options.dataDir = data.Path();
+  setup.captureLog = false;
+  host = std::make_unique<drive::GameHost>(setup);
+  Step(60);
+  const auto errors = testkit::TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("levels.json"), std::string::npos) << errors.front();
+  const Json message = Object("Loading/Sky/Message");
+  ASSERT_TRUE(message.is_object());
+  EXPECT_NE(message["text"].get<std::string>().find("could not start"), std::string::npos);
+  EXPECT_TRUE(Board()["level"].is_null());
 }
 
 }  // namespace
