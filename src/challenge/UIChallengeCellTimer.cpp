@@ -9,17 +9,17 @@ void UIChallengeCellTimer::InitializeTimer(int hour) { InitializeTimer(hour, Dat
 
 void UIChallengeCellTimer::InitializeTimer(int hour, const DateTime& localNow) {
   timer_ = ChallengeRules::SecondsUntilHour(localNow, hour);
-  isTimerAvaliable_ = true;
+  isTimerAvaliable = true;
   RefreshLabel();
 }
 
 void UIChallengeCellTimer::TimerEnded() {
-  isTimerAvaliable_ = false;
+  isTimerAvaliable = false;
   OnTimerFinished.Emit();
 }
 
 void UIChallengeCellTimer::Update() {
-  if (!isTimerAvaliable_) return;
+  if (!isTimerAvaliable) return;
   timer_ -= engine::Time::Current().Delta();
   RefreshLabel();
   if (timer_ <= 0) TimerEnded();

@@ -27,9 +27,11 @@ class UIChallengeCellTimer : public engine::Component {
   void InitializeTimer(int hour, const DateTime& localNow);
   // Stops the countdown and raises OnTimerFinished.
   void TimerEnded();
+  // Stops the countdown without raising OnTimerFinished: the cell shows another day.
+  void Stop() { isTimerAvaliable = false; }
 
   double Timer() const { return timer_; }
-  bool IsTimerAvailable() const { return isTimerAvaliable_; }
+  bool IsTimerAvailable() const { return isTimerAvaliable; }
 
  protected:
   void Update() override;
@@ -38,7 +40,7 @@ class UIChallengeCellTimer : public engine::Component {
   void RefreshLabel();
 
   double timer_ = 0;
-  bool isTimerAvaliable_ = false;
+  bool isTimerAvaliable = false;
 };
 
 }  // namespace Quarnel::Pellion

@@ -1,7 +1,7 @@
 #include "authored/screens/ScreenTemplates.h"
 
 #include "authored/ScenesTabLayout.h"
-
+#include "authored/challenge/ChallengeTemplates.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Clip.h"
@@ -286,6 +286,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(loader(UIKeys::Loaders::Background), Background);
   engine::Templates::Register(loader(UIKeys::Loaders::Spinner), Spinner);
   RegisterSceneScreenTemplates();
+  RegisterChallengeTemplates();
 }
 
 }  // namespace Quarnel::Pellion::Authored
