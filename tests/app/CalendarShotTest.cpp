@@ -79,9 +79,10 @@ class CalendarShot : public testkit::HostFixture, public testing::WithParamInter
     auto& challenge = Director::Inventory()->Challenge();
     challenge.SetFirstTimeOpenChallengeDate(DateTime::FromParts(2026, 12, 2, 9, 0, 0, DateTime::Kind::Unspecified));
     progress.CompleteLevel(settings->contentSettings.dailyChallengeTutorialLevelId);
-    for (const auto& [day, star] : {std::pair{26, UIChallengeCellStarType::Gem}, std::pair{25, UIChallengeCellStarType::Gem},
-                                    std::pair{23, UIChallengeCellStarType::Golden}, std::pair{20, UIChallengeCellStarType::Gem},
-                                    std::pair{19, UIChallengeCellStarType::Golden}, std::pair{12, UIChallengeCellStarType::Golden}}) {
+    for (const auto& [day, star] :
+         {std::pair{26, UIChallengeCellStarType::Gem}, std::pair{25, UIChallengeCellStarType::Gem},
+          std::pair{23, UIChallengeCellStarType::Golden}, std::pair{20, UIChallengeCellStarType::Gem},
+          std::pair{19, UIChallengeCellStarType::Golden}, std::pair{12, UIChallengeCellStarType::Golden}}) {
       const std::string id = fmt::format("daily-2026-12-{:02}", day);
       progress.CompleteLevel(id);
       challenge.AddDailyStar(id, star);
@@ -151,14 +152,15 @@ TEST_P(CalendarShot, DrawsTheMonthWithItsPicturesStarsAndCountdown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, CalendarShot,
-    testing::Combine(testing::Values(std::make_tuple(540, 1080), std::make_tuple(720, 1280), std::make_tuple(768, 1024)),
-                     testing::Values(std::string("default"), std::string("dark")),
-                     testing::Values(std::string("V1"), std::string("V2"))),
-    [](const auto& info) {
-      return fmt::format("{}x{}_{}_{}", std::get<0>(std::get<0>(info.param)), std::get<1>(std::get<0>(info.param)),
-                         std::get<1>(info.param), std::get<2>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, CalendarShot,
+                         testing::Combine(testing::Values(std::make_tuple(540, 1080), std::make_tuple(720, 1280),
+                                                          std::make_tuple(768, 1024)),
+                                          testing::Values(std::string("default"), std::string("dark")),
+                                          testing::Values(std::string("V1"), std::string("V2"))),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}_{}_{}", std::get<0>(std::get<0>(info.param)),
+                                              std::get<1>(std::get<0>(info.param)), std::get<1>(info.param),
+                                              std::get<2>(info.param));
+                         });
 
 }  // namespace
