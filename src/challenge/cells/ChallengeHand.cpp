@@ -1,7 +1,20 @@
 #include "challenge/cells/ChallengeHand.h"
 
+#include "tutorial/TutorialHand.h"
+
 namespace Quarnel::Pellion {
 
-void ShowTappingHand(engine::Node& hand) { hand.SetActive(true); }
+void ShowTappingHand(engine::Node& node) {
+  node.SetActive(true);
+  auto* hand = node.GetComponent<TutorialHand>();
+  if (hand == nullptr) return;
+  hand->SetTargetsLayer(TutorialTargetsLayer::UI);
+  // It stands where it was put, over its parent's point, and taps there once it has shown.
+  const engine::Ref<TutorialHand> target = hand;
+  hand->OnShown.Add([target] {
+    if (auto* shown = target.TryGet()) shown->Tap();
+  });
+  hand->Show();
+}
 
 }  // namespace Quarnel::Pellion

@@ -1,6 +1,7 @@
 #pragma once
 // A run with both calendars' templates, a catalogue of months whose pictures load from memory, the saves
 // on a memory disk, remote values that a test may change, and a wall clock that a test sets.
+#include "authored/TutorialTemplates.h"
 #include "authored/screens/ScreenTemplates.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
@@ -122,10 +123,12 @@ class CalendarFixture : public testkit::HostFixture {
     }
     content.dailyChallengeTutorialLevelId = "challenge-tutorial";
     add("challenge-tutorial");
+    Authored::SetTutorialTemplates(content);
     Director::ConfigureAsync(settings).Result();
     Director::SetContent(std::make_shared<ContentManager>(settings, nullptr, Director::Inventory()->ProgressRecord()));
     Director::SetUI(Quarnel::Foundation::UI::UIManager::MakeAddressable());
     Authored::RegisterScreenTemplates();
+    Authored::RegisterTutorialTemplates();
     UI::InstallGameplayEntry(RecordEntry);
     testkit::Logged().clear();
   }

@@ -4,6 +4,7 @@
 #include "challenge/months/UIChallengeMonth.h"
 #include "challenge/screen/UIChallengeScreen.h"
 #include "engine/ui/ScrollView.h"
+#include "tutorial/TutorialHand.h"
 
 #include "CalendarFixture.h"
 
@@ -152,8 +153,15 @@ TEST_F(CurrentCalendar, TheTutorialDayPlaysTheTutorialLevelAndRecordsTheTappedDa
   UIChallengeCell* day14 = march.CellAt(1);
   ASSERT_EQ(day14->Number(), 14);
   EXPECT_EQ(day14->Level()->ID(), "challenge-tutorial");
+  ASSERT_TRUE(day14->HasHand());
+  Advance(1);
+  auto* hand = day14->handRoot->GetComponentInChildren<TutorialHand>();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->State(), TutorialHand::HandState::Shown);
+  EXPECT_EQ(hand->Action(), "Tap");
   UIChallengeCell* day13 = march.CellAt(2);
   EXPECT_EQ(day13->Level()->ID(), "m0-13");
+  EXPECT_FALSE(day13->HasHand());
 
   day14->StartGame();
   Advance(1);
