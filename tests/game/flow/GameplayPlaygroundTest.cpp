@@ -1,0 +1,175 @@
+// A level's playground on the real gameplay scene: which advertisement opens it, and which level-complete
+// screen follows its end, and when.
+#include "authored/BoardTemplates.h"
+#include "authored/GameScenes.h"
+#include "core/Director.h"
+#include "data/ContentSettings.h"
+#include "data/LevelPreset.h"
+#include "data/puzzle/PuzzlePreset.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/io/MemoryFileSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "flow/GameplayPlayground.h"
+#include "flow/PlaygroundsManager.h"
+#include "foundation/host/AppHost.h"
+#include "gameplay/controller/PuzzleController.h"
+#include "gameplay/model/PuzzleEvents.h"
+#include "save/InventoryManager.h"
+#include "save/ProgressSaveData.h"
+#include "save/TutorialSaveData.h"
+#include "ui/complete/UILevelCompleteScreen.h"
+
+#include "engine/EngineFixture.h"
+#include "framework/HostFixture.h"
+#include "game/data/ContentFixture.h"
+#include "game/model/PuzzleFixture.h"
+#include "testkit/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Quarnel::Pellion;
+using Quarnel::Modules::MovasiSDK::InterstitialOffer;
+using Status = PlaygroundsManager::AsyncOperationStatus;
+
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+
+// Stands for a level-complete screen: it notes which variant was made.
+class NotingScreen final : public UILevelCompleteScreen {
+ public:
+  void Show(engine::Ref<PuzzleController> /*puzzle*/, std::shared_ptr<IGameplayCameraController> /*camera*/,
+            std::shared_ptr<const LevelPreset> /*preset*/, LevelType /*type*/) override {
+    Shown().push_back(variant);
+  }
+  std::string variant;
+};
+
+void RegisterScreen(const std::string& variant) {
+  engine::Templates::Register("UI/Screens/Level_Complete_" + variant, [variant](engine::Node& root) {
+    root.AddComponent<engine::ui::Canvas>();
+    root.AddComponent<NotingScreen>()->variant = variant;
+  });
+}
+
+class GameplayPlaygroundTest : public testkit::HostFixture {
+ protected:
+  void Start(nlohmann::json remoteValues) {
+    Shown().clear();
+    Quarnel::Foundation::AppHost::SetRemoteConfig(std::make_shared<contenttest::FakeRemote>(std::move(remoteValues)));
+    Configure();
+    Director::SetDataFolder(disk);
+    auto settings = std::make_shared<GlobalSettings>();
+    settings->contentSettings.defaultLevelsProgression =
+        nlohmann::json::parse(R"({"blocks":[{"levels":[{"id":"tri"}]}]})");
+    settings->contentSettings.availableLevels = {preset};
+    settings->playgroundsSettings.availablePlaygrounds = {
+        std::make_shared<PlaygroundSettings>("Gameplay", Authored::kGameplayScene)};
+    Run(Director::ConfigureAsync(settings));
+    Director::Initialize();
+    testkit::Logged().clear();  // the missing remote progression's warning
+    Director::Inventory()->Tutorial().Complete(TutorialType::Onboarding);
+    Director::Inventory()->Tutorial().Complete(TutorialType::Collection);
+    engine::Assets::Current().Register<PuzzlePreset>("puzzles/tri", [] {
+      Quarnel::Pellion::testing::PresetBuilder builder(1);
+      builder.Vertex(-0.5F, -0.5F).Vertex(0.5F, -0.5F).Vertex(0.0F, 0.5F).FilledTriangle(0, 1, 2, 0);
+      return builder.Build();
+    });
+    Authored::RegisterBoardTemplates();
+    run->Scenes().Register(Authored::kGameplayScene, [](engine::Scene& /*scene*/) { Authored::BuildGameplayScene(); });
+    RegisterScreen("V1");
+    RegisterScreen("V3");
+  }
+  void TearDown() override {
+    run.reset();
+    Director::Reset();
+    HostFixture::TearDown();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.seconds += 1.0 / 60;
+      run->Step();
+    }
+  }
+  template <class T>
+  T Run(engine::Task<T> task) {
+    for (int i = 0; i < 600 && !task.IsDone(); ++i) Frames(1);
+    EXPECT_TRUE(task.IsDone());
+    return task.Result();
+  }
+  void Run(engine::Task<> task) {
+    for (int i = 0; i < 600 && !task.IsDone(); ++i) Frames(1);
+    EXPECT_TRUE(task.IsDone());
+  }
+  std::vector<std::string> InterstitialPlacements() {
+    std::vector<std::string> placements;
+    for (const auto& call : sdk->TakeCalls()) {
+      if (call.name == "interstitial") placements.push_back(call.detail.value("placement", ""));
+    }
+    return placements;
+  }
+  std::shared_ptr<GameplayPlayground> Enter(LevelType type) {
+    EXPECT_EQ(Run(Director::Playgrounds()->EnterGameplayAsync(preset, type, {})), Status::Succeeded);
+    return Director::Playgrounds()->GetCurrentPlayground<GameplayPlayground>();
+  }
+
+  enginetest::FakeClock clock;
+  std::unique_ptr<engine::Engine> run = std::make_unique<engine::Engine>(engine::Device{.clock = &clock});
+  std::shared_ptr<engine::MemoryFileSystem> disk = std::make_shared<engine::MemoryFileSystem>();
+  std::shared_ptr<const LevelPreset> preset = std::make_shared<LevelPreset>("tri", "tri", "puzzles/tri");
+};
+
+TEST_F(GameplayPlaygroundTest, ARewardedLevelOpensWithoutTheInterstitialThatOthersAwait) {
+  Start(nlohmann::json::object());
+  sdk->SetInterstitialOffer(InterstitialOffer::Shown);
+  const auto level = Enter(LevelType::Default);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->State(), GameplayState::Active);
+  EXPECT_EQ(InterstitialPlacements(), std::vector<std::string>{"ad_interstitial_open_puzzle"});
+
+  ASSERT_NE(Enter(LevelType::Rewarded), nullptr);
+  EXPECT_TRUE(InterstitialPlacements().empty());
+}
+
+TEST_F(GameplayPlaygroundTest, TheCompleteScreenFollowsAfterTheRemoteDelayAndIsNeverTheThirdVariantFirst) {
+  Start({{"win_screen_version", "v3"}, {"is_progress_bar_available", false}, {"win_screen_delay", 500}});
+  const auto level = Enter(LevelType::Default);
+  ASSERT_NE(level, nullptr);
+  level->Puzzle_OnComplete(PuzzleCompleteEvent{level->Puzzle()});
+  Frames(24);  // 0.4 s
+  EXPECT_TRUE(Shown().empty());
+  Frames(12);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"V1"});  // no level recorded yet: the very first completion
+
+  Director::Inventory()->Progress().CompleteLevel("tri");
+  level->Puzzle_OnComplete(PuzzleCompleteEvent{level->Puzzle()});
+  Frames(36);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"V1", "V3"}));
+  // Another level's puzzle is not this level's business.
+  level->Puzzle_OnComplete(PuzzleCompleteEvent{engine::Node::Create("Other")->AddComponent<PuzzleController>()});
+  Frames(36);
+  EXPECT_EQ(Shown().size(), 2U);
+}
+
+TEST_F(GameplayPlaygroundTest, WithTheProgressBarTheScreenFollowsAfterOneSecond) {
+  Start({{"win_screen_version", "V9"}});  // no such screen: the first one still records the level
+  const auto level = Enter(LevelType::Default);
+  ASSERT_NE(level, nullptr);
+  level->Puzzle_OnComplete(PuzzleCompleteEvent{level->Puzzle()});
+  Frames(54);
+  EXPECT_TRUE(Shown().empty());
+  Frames(12);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"V1"});
+}
+
+}  // namespace
