@@ -2,6 +2,8 @@
 
 #include "authored/ScenesTabLayout.h"
 #include "authored/challenge/ChallengeTemplates.h"
+#include "authored/screens/LevelCompleteTemplates.h"
+
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Clip.h"
@@ -287,6 +289,7 @@ void RegisterScreenTemplates() {
   engine::Templates::Register(loader(UIKeys::Loaders::Spinner), Spinner);
   RegisterSceneScreenTemplates();
   RegisterChallengeTemplates();
+  RegisterLevelCompleteTemplates();
 }
 
 }  // namespace Quarnel::Pellion::Authored

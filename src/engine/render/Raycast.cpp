@@ -53,8 +53,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32
 }
 
 int LayerNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, int>, 4> layers{
-      {{"Default", 0}, {"UI", 5}, {"Scene", 8}, {"Board", 9}}};
+  static constexpr std::array<std::pair<std::string_view, int>, 5> layers{
+      {{"Default", 0}, {"UI", 5}, {"Scene", 8}, {"Board", 9}, {"UIModel", 10}}};
   for (const auto& [layerName, index] : layers) {
     if (layerName == name) return index;
   }
