@@ -33,8 +33,8 @@ class IGameplayCameraController;
 
 class UILevelCompleteScreen : public Foundation::UI::UIScreen {
  public:
-  void Show(engine::Ref<PuzzleController> puzzle, std::shared_ptr<IGameplayCameraController> gameplayCamera,
-            std::shared_ptr<const LevelPreset> levelPreset, LevelType levelType);
+  virtual void Show(engine::Ref<PuzzleController> puzzle, std::shared_ptr<IGameplayCameraController> gameplayCamera,
+                    std::shared_ptr<const LevelPreset> levelPreset, LevelType levelType);
   void Hide();
   void NextLevelButton_OnClick();
   void OnClickCloseButton();
