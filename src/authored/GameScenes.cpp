@@ -3,6 +3,7 @@
 #include "authored/BoardTemplates.h"
 #include "authored/GameplayOverlayLayout.h"
 #include "authored/MainMenuLayout.h"
+#include "authored/dioramas/Dioramas.h"
 #include "authored/screens/ScreenTemplates.h"
 #include "data/ContentLoader.h"
 #include "data/LevelPreset.h"
@@ -120,6 +121,7 @@ void BuildLoadingScene(std::shared_ptr<const GlobalSettings> settings) {
   RegisterBoardTemplates();
   RegisterScreenTemplates();
   RegisterPlaygroundScenes();
+  Dioramas::RegisterDioramas();
   if (settings) {
     auto& assets = engine::Assets::Current();
     RegisterLevelAssets(assets, settings->Content().AvailableLevels());

@@ -247,9 +247,15 @@ void SceneIntro(Node& root) {
 }  // namespace
 
 Scenes::UI::UISceneTab& BuildScenesTab(Node& parent) {
-  const kit::Theme& theme = Look();
   Node& root = Child(parent, "ScenesTab");
   RectTransform::Of(root).Stretch();
+  ScenesTab(root);
+  root.SetActive(false);
+  return *root.GetComponent<Scenes::UI::UISceneTab>();
+}
+
+void ScenesTab(Node& root) {
+  const kit::Theme& theme = Look();
   auto* tab = root.AddComponent<Scenes::UI::UISceneTab>();
   tab->eventNotifier = root.AddComponent<EventNotifier>();
 
@@ -305,8 +311,6 @@ Scenes::UI::UISceneTab& BuildScenesTab(Node& parent) {
   tab->rotationArrow = &arrow;
 
   tab->solvePieceButton = &SolvePiece(root);
-  root.SetActive(false);
-  return *tab;
 }
 
 void RegisterSceneScreenTemplates() {

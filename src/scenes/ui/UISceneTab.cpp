@@ -7,6 +7,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "flow/PlaygroundsManager.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "save/InventoryManager.h"
 #include "scenes/SceneDiorama.h"
@@ -23,6 +24,16 @@ using Foundation::Utils::TaskExtensions;
 ScenesSaveData* ScenesSave() {
   const auto inventory = Director::Inventory();
   return inventory ? &inventory->Scenes() : nullptr;
+}
+
+// Outlives the tab: the switch unloads the scene that the tab stands in.
+engine::Task<> EnterSceneLevel(LevelConfig config, engine::Ref<Pellion::UI::UIBackgroundLoader> loader) {
+  if (const auto playgrounds = Director::Playgrounds()) {
+    co_await playgrounds->EnterGameplayAsync(config, Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
+  } else {
+    engine::log::Error("No playgrounds to enter the level '{}' in", config.ID());
+  }
+  if (auto* cover = loader.TryGet()) cover->Hide(0);
 }
 
 bool IsIntroComplete() {
@@ -224,7 +235,25 @@ void UISceneTab::SceneSelected(const Descriptor& scene) {
 
 void UISceneTab::OpenLevel(const std::shared_ptr<const LevelPreset>& level) {
   if (!level) return;
-  (void)level;
+  const LevelConfig config(level->ID(), LevelType::Scene);
+  const auto ui = Director::UI();
+  auto* loader =
+      ui ? ui->Loaders.CreateScreen<Pellion::UI::UIBackgroundLoader>(Foundation::UI::UIKeys::Loaders::Background)
+         : nullptr;
+  if (ScenesSaveData* saves = ScenesSave()) saves->TrackIntroComplete();
+  const engine::Ref<Pellion::UI::UIBackgroundLoader> cover = loader;
+  const auto enter = [config, cover] {
+    if (const auto inventory = Director::Inventory()) {
+      inventory->General().SetLastGameplayEntryPoint(GameplayEntryPoint::Scenes);
+      inventory->Progress().SetLastStartedCollectionLevelId(config.ID());
+    }
+    TaskExtensions::ApplyExceptionEngineLogger(EnterSceneLevel(config, cover)).Detach();
+  };
+  if (loader == nullptr) {
+    enter();
+    return;
+  }
+  loader->Show(enter);
 }
 
 }  // namespace Quarnel::Pellion::Scenes::UI

@@ -234,6 +234,29 @@ TEST_F(SolvePieceButtonTest, HiddenAtOnceItTakesNoPressAndAPressDraggedOffIsNoCl
   Frame(30);  // interactable again once its show clip says so
   EXPECT_TRUE(button.IsInteractable());
   EXPECT_EQ(button.GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+  testkit::TakeErrors();  // the one click started a level, and no playgrounds run here
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenesTabTest, ThePieceButtonStartsTheSceneLevelToPlayNowBehindTheLoader) {
+  world.CompleteInScene("farm", 2);
+  auto open = tab->Open({});
+  Frame(30);
+  Intro()->Hide();
+  Settle();
+  tab->solvePieceButton->OnClick.Emit();
+  EXPECT_TRUE(world.inventory->Scenes().IsIntroComplete());                                     // at once
+  EXPECT_EQ(world.inventory->General().LastGameplayEntryPoint(), GameplayEntryPoint::Unknown);  // not yet
+  Frame(30);  // the loader has covered the screen
+  EXPECT_EQ(world.inventory->General().LastGameplayEntryPoint(), GameplayEntryPoint::Scenes);
+  EXPECT_EQ(world.inventory->Progress().LastStartedCollectionLevelId(), std::optional<std::string>("sheep"));
+  // No playgrounds run here: the switch itself is the journeys' to play.
+  const auto errors = testkit::TakeErrors();
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_NE(errors[0].find("sheep"), std::string::npos);
 }
 
 }  // namespace
