@@ -1,11 +1,19 @@
 #pragma once
-// The level's heads-up display, built under the gameplay scene's canvas.
+// The gameplay HUD as the editor would have saved it: a top bar with the way back, the level's
+// progress and its text hint, and the undo, hint and zoom buttons along the bottom, all clear of the
+// bands that the board's viewport leaves free.
 namespace engine {
 class Node;
 }
 
 namespace Quarnel::Pellion::Authored {
 
+// Canvas units of the 2160-high canvas that the HUD takes at the top and at the bottom; the board's
+// viewport keeps out of them.
+inline constexpr float kHudTopBand = 280;
+inline constexpr float kHudBottomBand = 320;
+
+// Builds the overlay under the gameplay scene's canvas root and wakes it.
 void BuildGameplayOverlay(engine::Node& canvasRoot);
 
 }  // namespace Quarnel::Pellion::Authored

@@ -19,6 +19,8 @@ class FakeClock : public engine::Clock {
 class EngineTest : public testing::Test {
  protected:
   EngineTest() : engine_(std::make_unique<engine::Engine>(engine::Device{.clock = &clock_})) {}
+  // On a device of the test's own; its clock is this fixture's.
+  explicit EngineTest(engine::Device device) : engine_(std::make_unique<engine::Engine>(WithClock(device))) {}
 
   void Frame(int count = 1, double seconds = 1.0 / 60) {
     for (int i = 0; i < count; ++i) {
@@ -32,6 +34,12 @@ class EngineTest : public testing::Test {
 
   FakeClock clock_;
   std::unique_ptr<engine::Engine> engine_;
+
+ private:
+  engine::Device WithClock(engine::Device device) {
+    device.clock = &clock_;
+    return device;
+  }
 };
 
 }  // namespace enginetest

@@ -37,8 +37,8 @@ bool IsMainTutorialComplete() {
 }
 }  // namespace
 
-void PuzzleController::SetView(PuzzleView* view) { view_ = view; }
-PuzzleView* PuzzleController::View() const { return view_.TryGet(); }
+void PuzzleController::SetView(PuzzleView* view) { _view = view; }
+PuzzleView* PuzzleController::View() const { return _view.TryGet(); }
 
 template <class T>
 void PuzzleController::Publish(const T& event) const {

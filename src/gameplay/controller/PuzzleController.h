@@ -101,7 +101,7 @@ class PuzzleController final : public engine::Component {
   void Publish(const T& event) const;
   void Unwire();
 
-  engine::Ref<PuzzleView> view_;
+  engine::Ref<PuzzleView> _view;
   engine::CancellationTokenSource objectCTS_;
   PuzzleResourcesManager resources_;
   GameplayPuzzleServices services_;

@@ -29,13 +29,13 @@ void PuzzleHintLabel::OnDestroy() {
 }
 
 engine::ui::Label* PuzzleHintLabel::Label() {
-  if (label_.TryGet() == nullptr) label_ = GetNode().GetComponent<engine::ui::Label>();
-  return label_.TryGet();
+  if (label.TryGet() == nullptr) label = GetNode().GetComponent<engine::ui::Label>();
+  return label.TryGet();
 }
 
 engine::ui::CanvasGroup* PuzzleHintLabel::Group() {
-  if (canvasGroup_.TryGet() == nullptr) canvasGroup_ = GetNode().GetComponent<engine::ui::CanvasGroup>();
-  return canvasGroup_.TryGet();
+  if (canvasGroup.TryGet() == nullptr) canvasGroup = GetNode().GetComponent<engine::ui::CanvasGroup>();
+  return canvasGroup.TryGet();
 }
 
 bool PuzzleHintLabel::IsAvailable() {

@@ -15,8 +15,8 @@ namespace Quarnel::Pellion {
 
 class PuzzleHintLabel final : public engine::Component {
  public:
-  void SetLabel(engine::ui::Label* label) { label_ = label; }
-  void SetCanvasGroup(engine::ui::CanvasGroup* group) { canvasGroup_ = group; }
+  void SetLabel(engine::ui::Label* text) { label = text; }
+  void SetCanvasGroup(engine::ui::CanvasGroup* group) { canvasGroup = group; }
 
   void Initialize(const std::string& hint);
   void Show();
@@ -33,8 +33,8 @@ class PuzzleHintLabel final : public engine::Component {
   engine::ui::Label* Label();
   engine::ui::CanvasGroup* Group();
 
-  engine::Ref<engine::ui::Label> label_;
-  engine::Ref<engine::ui::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::ui::Label> label;
+  engine::Ref<engine::ui::CanvasGroup> canvasGroup;
 };
 
 }  // namespace Quarnel::Pellion

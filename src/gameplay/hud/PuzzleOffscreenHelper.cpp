@@ -18,13 +18,13 @@
 namespace Quarnel::Pellion {
 
 void PuzzleOffscreenHelper::Initialize(std::shared_ptr<IGameplayCameraController> camera, PuzzleView* view) {
-  camera_ = std::move(camera);
-  view_ = view;
+  _camera = std::move(camera);
+  _view = view;
 }
 
 engine::Bounds PuzzleOffscreenHelper::PointerViewBounds() const {
-  if (!camera_) return {{-1, -1, 0}, {1, 1, 0}};
-  const engine::Bounds view = camera_->GetWorldViewBounds();
+  if (!_camera) return {{-1, -1, 0}, {1, 1, 0}};
+  const engine::Bounds view = _camera->GetWorldViewBounds();
   const glm::vec3 c = view.Center();
   const glm::vec3 s = view.Size();
   const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
@@ -54,11 +54,11 @@ glm::vec2 PuzzleOffscreenHelper::BorderCrossing(glm::vec2 n) {
 }
 
 PuzzleVertexView* PuzzleOffscreenHelper::Target() const {
-  auto* view = view_.TryGet();
-  if (!camera_ || view == nullptr) return nullptr;
+  auto* view = _view.TryGet();
+  if (!_camera || view == nullptr) return nullptr;
   const auto bounds = PointerViewBounds();
-  return vertexType_ == VertexType::Farthest ? view->GetFarthestOutOfBoundsVertex(bounds)
-                                             : view->GetClosestOutOfBoundsVertex(bounds);
+  return vertexType == VertexType::Farthest ? view->GetFarthestOutOfBoundsVertex(bounds)
+                                            : view->GetClosestOutOfBoundsVertex(bounds);
 }
 
 void PuzzleOffscreenHelper::Show() {
@@ -75,24 +75,24 @@ void PuzzleOffscreenHelper::Animator_OnShowed() { state_ = PointerState::Showed;
 
 void PuzzleOffscreenHelper::Animator_OnHidden() {
   state_ = PointerState::Hidden;
-  currentVertex_ = nextVertex_.TryGet();
-  if (currentVertex_.TryGet() != nullptr) Show();
+  currentVertex = nextVertex.TryGet();
+  if (currentVertex.TryGet() != nullptr) Show();
 }
 
 void PuzzleOffscreenHelper::Update() {
-  if (!camera_ || view_.TryGet() == nullptr) return;
-  const bool blocked = camera_->IsBlocked();
+  if (!_camera || _view.TryGet() == nullptr) return;
+  const bool blocked = _camera->IsBlocked();
   auto* target = Target();
   switch (state_) {
     case PointerState::Hidden:
       if (!blocked && target != nullptr) {
-        currentVertex_ = target;
+        currentVertex = target;
         Show();
       }
       break;
     case PointerState::Hidding:
       if (!blocked && target != nullptr && target == CurrentVertex()) {
-        nextVertex_ = nullptr;
+        nextVertex = nullptr;
         Show();
       }
       break;
@@ -101,7 +101,7 @@ void PuzzleOffscreenHelper::Update() {
       if (blocked) {
         Hide();
       } else if (target != CurrentVertex()) {
-        nextVertex_ = target;
+        nextVertex = target;
         Hide();
       }
       break;
@@ -112,7 +112,7 @@ void PuzzleOffscreenHelper::Update() {
 void PuzzleOffscreenHelper::Place() {
   auto* vertex = CurrentVertex();
   auto* pointer = pointer_.TryGet();
-  if (vertex == nullptr || state_ == PointerState::Hidding || !camera_) return;
+  if (vertex == nullptr || state_ == PointerState::Hidding || !_camera) return;
   const auto bounds = PointerViewBounds();
   const glm::vec3 world = vertex->GetNode().Position();
   const glm::vec2 d(world.x - bounds.Center().x, world.y - bounds.Center().y);

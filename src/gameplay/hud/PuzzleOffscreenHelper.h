@@ -25,13 +25,13 @@ class PuzzleOffscreenHelper final : public engine::Component {
 
   void SetPointer(engine::ui::RectTransform* pointer) { pointer_ = pointer; }
   void SetAnimator(engine::Animator* animator) { animator_ = animator; }
-  void SetVertexType(VertexType type) { vertexType_ = type; }
+  void SetVertexType(VertexType type) { vertexType = type; }
   void Initialize(std::shared_ptr<IGameplayCameraController> camera, PuzzleView* view);
 
   void Animator_OnShowed();
   void Animator_OnHidden();
   PointerState State() const { return state_; }
-  PuzzleVertexView* CurrentVertex() const { return currentVertex_.TryGet(); }
+  PuzzleVertexView* CurrentVertex() const { return currentVertex.TryGet(); }
 
   // The part of the camera's view covered by this rectangle.
   engine::Bounds PointerViewBounds() const;
@@ -49,11 +49,11 @@ class PuzzleOffscreenHelper final : public engine::Component {
 
   engine::Ref<engine::ui::RectTransform> pointer_;
   engine::Ref<engine::Animator> animator_;
-  VertexType vertexType_ = VertexType::Farthest;
-  std::shared_ptr<IGameplayCameraController> camera_;
-  engine::Ref<PuzzleView> view_;
-  engine::Ref<PuzzleVertexView> currentVertex_;
-  engine::Ref<PuzzleVertexView> nextVertex_;
+  VertexType vertexType = VertexType::Farthest;
+  std::shared_ptr<IGameplayCameraController> _camera;
+  engine::Ref<PuzzleView> _view;
+  engine::Ref<PuzzleVertexView> currentVertex;
+  engine::Ref<PuzzleVertexView> nextVertex;
   PointerState state_ = PointerState::Hidden;
 };
 

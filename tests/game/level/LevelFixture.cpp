@@ -14,7 +14,7 @@ std::shared_ptr<PuzzlePreset> TwoSegmentPreset() {
   return builder.Build();
 }
 
-LevelTest::LevelTest() {
+LevelTest::LevelTest(engine::Device device) : EngineTest(device) {
   Director::SetEventBus(bus);
   Director::SetContainer(container);
   Authored::RegisterBoardTemplates();

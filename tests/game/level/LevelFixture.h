@@ -53,7 +53,8 @@ struct Level {
 
 class LevelTest : public enginetest::EngineTest {
  protected:
-  LevelTest();
+  LevelTest() : LevelTest(engine::Device{}) {}
+  explicit LevelTest(engine::Device device);
   ~LevelTest() override;
 
   // Loads and initializes a level of `preset` under the address `id`.
