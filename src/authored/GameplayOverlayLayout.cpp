@@ -8,6 +8,7 @@
 #include "gameplay/hud/HintButtonFXIndicator.h"
 #include "gameplay/hud/LevelProgressBarComponent.h"
 #include "gameplay/hud/PuzzleHintLabel.h"
+#include "gameplay/hud/PuzzleOffscreenHelper.h"
 #include "gameplay/hud/ReturnButton.h"
 #include "gameplay/hud/UndoButton.h"
 #include "gameplay/hud/ZoomButton.h"
@@ -381,6 +382,50 @@ void BuildZoom(Node& bottom) {
   node.AddComponent<engine::Animator>()->SetController(ButtonAnimations("Face"));
 }
 
+// --- The off-screen arrow ---
+
+std::shared_ptr<const engine::AnimatorController> ArrowAnimations() {
+  auto hidden = std::make_shared<engine::AnimationClip>("Hidden", 0.01F);
+  hidden->AddTrack("Arrow/Face", GroupAlpha(), Keys({{0, 0}}));
+  auto show = std::make_shared<engine::AnimationClip>("Show", 0.2F);
+  show->AddTrack("Arrow/Face", engine::property::Scale(), Keys({{0, 0.5F}, {0.2F, 1}}));
+  show->AddTrack("Arrow/Face", GroupAlpha(), Keys({{0, 0}, {0.12F, 1}}));
+  show->AddEvent(0.2F, "Animator_OnShowed");
+  auto hide = std::make_shared<engine::AnimationClip>("Hide", 0.15F);
+  hide->AddTrack("Arrow/Face", engine::property::Scale(), Keys({{0, 1}, {0.15F, 0.5F}}));
+  hide->AddTrack("Arrow/Face", GroupAlpha(), Keys({{0, 1}, {0.15F, 0}}));
+  hide->AddEvent(0.15F, "Animator_OnHidden");
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState({"Hidden", hidden}).AddState({"Show", show}).AddState({"Hide", hide});
+  controller->AddTrigger("Show").AddTrigger("Hide");
+  controller->AddTransition({"", "Show", "Show"}).AddTransition({"", "Hide", "Hide"});
+  return controller;
+}
+
+// Rides the inner edge of the board's area and points at a star that still needs lines out of view.
+// Its rectangle covers the board's area exactly, so that its view bounds are the camera's.
+void BuildOffscreenArrow(Node& root) {
+  const kit::Theme& theme = Look();
+  RectTransform& area = Rect(root, "BoardArea", engine::ui::RectLayout::Stretch());
+  area.Stretch(0, kHudBottomBand, 0, kHudTopBand);
+  RectTransform& helperRect = Rect(area.GetNode(), "Offscreen", engine::ui::RectLayout::Stretch());
+  RectTransform& arrow = Rect(helperRect.GetNode(), "Arrow", At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {96, 96}));
+  RectTransform& faceRect = kit::Fill(arrow.GetNode(), "Face");
+  auto* group = faceRect.GetNode().AddComponent<engine::ui::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  engine::ui::Image& disc = Round(faceRect.GetNode(), "Disc", 72, FaceColour(theme));
+  disc.SetRaycastTarget(false);
+  disc.GetRectTransform().SetLayout(At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {72, 72}));
+  Icon(faceRect.GetNode(), "Icon", "navigation", 48, theme.accent);
+  auto* animator = helperRect.GetNode().AddComponent<engine::Animator>();
+  animator->SetController(ArrowAnimations());
+  auto* helper = helperRect.GetNode().AddComponent<PuzzleOffscreenHelper>();
+  helper->SetPointer(&arrow);
+  helper->SetAnimator(animator);
+  helper->SetVertexType(PuzzleOffscreenHelper::VertexType::Closest);
+}
+
 }  // namespace
 
 void BuildGameplayOverlay(engine::Node& canvasRoot) {
@@ -389,6 +434,7 @@ void BuildGameplayOverlay(engine::Node& canvasRoot) {
   RectTransform::Of(*root).Stretch();
   auto* raycaster = root->AddComponent<engine::ui::CanvasGroup>();
   auto* overlay = root->AddComponent<GameplayOverlay>();
+  BuildOffscreenArrow(*root);
 
   RectTransform& top =
       Rect(*root, "TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {0, -kTopInset}, {-2 * kSide, kHudTopBand - kTopInset}});

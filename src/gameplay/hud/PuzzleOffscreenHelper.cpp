@@ -17,6 +17,18 @@
 
 namespace Quarnel::Pellion {
 
+void PuzzleOffscreenHelper::Awake() {
+  engine::Ref<PuzzleOffscreenHelper> self = this;
+  RegisterAnimationEvent("Animator_OnShowed", [self](const engine::AnimationEvent& /*event*/) {
+    if (self) self->Animator_OnShowed();
+  });
+  RegisterAnimationEvent("Animator_OnHidden", [self](const engine::AnimationEvent& /*event*/) {
+    if (self) self->Animator_OnHidden();
+  });
+}
+
+PuzzleVertexView* PuzzleOffscreenHelper::CurrentVertex() const { return currentVertex.TryGet(); }
+
 void PuzzleOffscreenHelper::Initialize(std::shared_ptr<IGameplayCameraController> camera, PuzzleView* view) {
   _camera = std::move(camera);
   _view = view;

@@ -18,7 +18,7 @@ class IGameplayCameraController;
 class PuzzleView;
 class PuzzleVertexView;
 
-class PuzzleOffscreenHelper final : public engine::Component {
+class PuzzleOffscreenHelper final : public engine::Component, public engine::AnimationEventReceiver {
  public:
   enum class VertexType { Farthest = 0, Closest = 1 };
   enum class PointerState { Hidden = 0, Hidding = 1, Showing = 2, Showed = 3 };
@@ -31,7 +31,7 @@ class PuzzleOffscreenHelper final : public engine::Component {
   void Animator_OnShowed();
   void Animator_OnHidden();
   PointerState State() const { return state_; }
-  PuzzleVertexView* CurrentVertex() const { return currentVertex.TryGet(); }
+  PuzzleVertexView* CurrentVertex() const;
 
   // The part of the camera's view covered by this rectangle.
   engine::Bounds PointerViewBounds() const;
@@ -39,6 +39,7 @@ class PuzzleOffscreenHelper final : public engine::Component {
   static glm::vec2 BorderCrossing(glm::vec2 n);
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

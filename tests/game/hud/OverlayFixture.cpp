@@ -12,6 +12,7 @@
 #include "foundation/host/AppHostSettings.h"
 #include "foundation/services/ServiceDescriptor.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
+#include "gameplay/hud/PuzzleOffscreenHelper.h"
 #include "modules/movasi/IMovasiSdk.h"
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
@@ -99,6 +100,8 @@ leveltest::Level OverlayTest::StartHud(const std::string& id, const std::shared_
   Authored::BuildGameplayOverlay(*canvas);
   overlay = canvas->GetComponentInChildren<GameplayOverlay>();
   const leveltest::Level level = StartLevel(id, preset);
+  if (auto* arrow = canvas->GetComponentInChildren<PuzzleOffscreenHelper>())
+    arrow->Initialize(container->GetService<IGameplayCameraController>(), level.view);
   auto levelPreset = std::make_shared<LevelPreset>(id, id, "puzzles/" + id);
   levelPreset->hintText = "A fox in the snow";
   overlay->Initialize(levelPreset);

@@ -8,6 +8,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "gameplay/hud/PuzzleHintLabel.h"
+#include "gameplay/hud/PuzzleOffscreenHelper.h"
+#include "gameplay/model/PuzzleVertex.h"
+#include "gameplay/view/PuzzleVertexView.h"
 #include "save/InventoryManager.h"
 #include "ui/screens/InfoPopUps.h"
 #include "ui/widgets/RectMaskProgress.h"
@@ -54,7 +57,7 @@ TEST_F(OverlayTest, TheBarShowsOnceTheOnboardingIsDoneUnlessTheRemoteTurnsItOff)
                         {true, true, true},
                         {true, false, false}};
   Remote({});
-  const leveltest::Level level = StartHud("two", leveltest::TwoSegmentPreset());
+  StartHud("two", leveltest::TwoSegmentPreset());
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.onboarded << " " << (c.remote ? (*c.remote ? "true" : "false") : "absent"));
     *remote = nlohmann::json::object();
@@ -126,7 +129,7 @@ TEST_F(OverlayTest, TheTextHintShowsWhenTheSwitchesAllowIt) {
                         {{{"is_text_hints_available", false}}, false}};
   Remote({});
   CompleteTutorials();
-  const leveltest::Level level = StartHud("two", leveltest::TwoSegmentPreset());
+  StartHud("two", leveltest::TwoSegmentPreset());
   auto* label = overlay->HintLabel();
   ASSERT_NE(label, nullptr);
   auto* text = label->GetNode().GetComponent<engine::ui::Label>();
@@ -324,6 +327,39 @@ TEST_F(OverlayTest, AShownButtonPopsInAndComesToRest) {
   EXPECT_EQ(animator->CurrentState(), "Default");
   EXPECT_FLOAT_EQ(face->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(face->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1);
+}
+
+// Zoomed in, the arrow shows at the edge of the board's area and turns towards a star out of view;
+// with every star in view again it hides.
+TEST_F(OverlayTest, TheArrowPointsAtAStarOutOfView) {
+  Remote({});
+  CompleteTutorials();
+  StartHud("kite", Kite());
+  auto* arrow = overlay->GetNode().GetComponentInChildren<PuzzleOffscreenHelper>();
+  ASSERT_NE(arrow, nullptr);
+  Frame(30);
+  EXPECT_EQ(arrow->State(), PuzzleOffscreenHelper::PointerState::Hidden);
+
+  camera->SetMaxZoom(4);
+  camera->SetZoom(4);
+  camera->SetPositionOffset({-0.4F, -0.4F});  // star 0 in view, the others out of it
+  Frame(30);
+  ASSERT_EQ(arrow->State(), PuzzleOffscreenHelper::PointerState::Showed);
+  ASSERT_NE(arrow->CurrentVertex(), nullptr);
+  EXPECT_NE(arrow->CurrentVertex()->Data()->Index(), 0);
+  auto* pointer = arrow->GetNode().Find("Arrow");
+  const glm::vec2 area = engine::ui::RectTransform::Of(arrow->GetNode()).Size();
+  const glm::vec3 at = pointer->LocalPosition();
+  // On the inner border of the area.
+  EXPECT_TRUE(std::abs(std::abs(at.x) - ((area.x - 96) / 2)) < 0.5F ||
+              std::abs(std::abs(at.y) - ((area.y - 96) / 2)) < 0.5F);
+  EXPECT_FLOAT_EQ(pointer->Find("Face")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1);
+
+  camera->SetZoom(1);
+  camera->SetPositionOffset({0, 0});
+  Frame(30);
+  EXPECT_EQ(arrow->State(), PuzzleOffscreenHelper::PointerState::Hidden);
+  EXPECT_FLOAT_EQ(pointer->Find("Face")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 0);
 }
 
 }  // namespace
