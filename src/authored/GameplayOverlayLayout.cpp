@@ -42,15 +42,17 @@ constexpr float kTopButton = 136;     // the return button
 constexpr float kBottomButton = 168;  // undo and zoom
 constexpr float kHintButton = 196;    // the main helper, a little larger
 constexpr float kIconSize = 76;
-constexpr float kTrackHeight = 26;
+constexpr float kTrackHeight = 24;
+constexpr float kProgressWidth = 600;
+constexpr float kProgressHeight = 100;
 
 const kit::Theme& Look() {
   const auto styles = Director::Styles();
   return kit::GetTheme(styles ? styles->ActiveStyle() : "default");
 }
 
-// The button's face over the sky: a card a little see-through, so the picture shows at the edges.
-glm::vec4 FaceColour(const kit::Theme& theme) { return glm::vec4(glm::vec3(theme.card), 0.88F); }
+// The buttons' face: a card on the sky.
+glm::vec4 FaceColour(const kit::Theme& theme) { return theme.card; }
 
 RectTransform& Rect(Node& parent, const std::string& name, engine::ui::RectLayout layout) {
   RectTransform& rect = RectTransform::Of(*Node::Create(name, &parent));
@@ -173,24 +175,28 @@ void BuildReturn(Node& top) {
 
 LevelProgressBarComponent& BuildProgress(Node& top) {
   const kit::Theme& theme = Look();
-  // Centred in the top row, as wide as the return button leaves on both sides.
-  const float inset = kTopButton + 48;
-  RectTransform& rect = Rect(top, "Progress", {{0, 1}, {1, 1}, {0.5F, 0.5F}, {0, -kTopButton / 2}, {-2 * inset, 96}});
+  // A pill centred in the top row, of one width on every screen so that a tablet's stays short.
+  RectTransform& rect =
+      Rect(top, "Progress", At({0.5F, 1}, {0.5F, 0.5F}, {0, -kTopButton / 2}, {kProgressWidth, kProgressHeight}));
   Node& root = rect.GetNode();
   auto* bar = root.AddComponent<LevelProgressBarComponent>();
 
-  // A soft halo in the accent that flashes when a segment completes.
+  // A soft halo in the accent around the pill that flashes when a segment completes.
   engine::ui::Image& glow = kit::Panel(root, "Glow", theme);
-  glow.SetSprite(kit::RoundedSprite(30));
+  glow.SetSprite(kit::RoundedSprite((kProgressHeight / 2) + 12));
   glow.SetColor(glm::vec4(glm::vec3(theme.accent), 0));
   glow.SetRaycastTarget(false);
-  glow.GetRectTransform().SetLayout({{0, 0.5F}, {1, 0.5F}, {0.5F, 0.5F}, {-70, 0}, {-124, kTrackHeight + 34}});
+  glow.GetRectTransform().Stretch(-12, -12, -12, -12);
+
+  engine::ui::Image& card = Round(root, "Card", kProgressHeight, FaceColour(theme));
+  card.SetRaycastTarget(false);
+  card.GetRectTransform().Stretch();
 
   engine::ui::Image& track = kit::Panel(root, "Track", theme);
   track.SetSprite(kit::RoundedSprite(kTrackHeight / 2));
-  track.SetColor(glm::vec4(glm::vec3(theme.text), 0.16F));
+  track.SetColor(glm::vec4(glm::vec3(theme.text), 0.14F));
   track.SetRaycastTarget(false);
-  track.GetRectTransform().SetLayout({{0, 0.5F}, {1, 0.5F}, {0.5F, 0.5F}, {-70, 0}, {-140, kTrackHeight}});
+  track.GetRectTransform().SetLayout({{0, 0.5F}, {1, 0.5F}, {0, 0.5F}, {44, 0}, {-44 - 150, kTrackHeight}});
 
   RectTransform& fillRect = kit::Fill(track.GetNode(), "Fill");
   fillRect.GetNode().AddComponent<engine::ui::RectMask>();
@@ -221,10 +227,10 @@ LevelProgressBarComponent& BuildProgress(Node& top) {
   style.horizontal = engine::HorizontalAlign::Right;
   percent.SetStyle(style);
   percent.SetColor(theme.text);
-  percent.GetRectTransform().SetLayout(At({1, 0.5F}, {1, 0.5F}, {0, 0}, {124, 72}));
+  percent.GetRectTransform().SetLayout(At({1, 0.5F}, {1, 0.5F}, {-40, 0}, {120, 72}));
 
   engine::ui::Label& header = kit::Text(root, "Header", "", theme, kit::TextRole::Caption);
-  header.GetRectTransform().SetLayout({{0, 1}, {1, 1}, {0.5F, 0}, {-70, -8}, {-140, 40}});
+  header.GetRectTransform().SetLayout({{0, 1}, {1, 1}, {0.5F, 0}, {0, 6}, {-88, 40}});
 
   bar->progressBar = progress;
   bar->headerLabel = &header;
