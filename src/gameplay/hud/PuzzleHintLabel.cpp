@@ -1,9 +1,7 @@
 #include "gameplay/hud/PuzzleHintLabel.h"
 
 #include "core/Director.h"
-#include "save/InventoryManager.h"
-#include "save/TutorialSaveData.h"
-#include "save/TutorialType.h"
+#include "tutorial/TutorialController.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,8 +37,8 @@ engine::ui::CanvasGroup* PuzzleHintLabel::Group() {
 }
 
 bool PuzzleHintLabel::IsAvailable() {
-  const auto inventory = Director::Inventory();
-  if (!inventory || inventory->Tutorial().GetCompleteCount(TutorialType::Onboarding) <= 0) return false;
+  const auto tutorial = Director::Tutorial();
+  if (!tutorial || !tutorial->IsTextHintAvailable()) return false;
   if (Foundation::AppHost::State() == Foundation::AppHostState::NotConfigured) return true;
   const auto config = Foundation::AppHost::RemoteConfig();
   if (!config) return true;

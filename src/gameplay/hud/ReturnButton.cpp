@@ -3,11 +3,10 @@
 #include "gameplay/hud/HudServices.h"
 
 #include "core/AdvertisingHelper.h"
-
+#include "flow/PlaygroundsManager.h"
 #include "gameplay/controller/PuzzleController.h"
 #include "ui/screens/Loaders.h"
 
-#include "engine/async/Scheduler.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "foundation/analytics/IAnalytics.h"
@@ -70,7 +69,8 @@ void ReturnButton::OnClick() {
 
 engine::Task<> ReturnButton::EnterCollection(engine::Ref<UI::UIBackgroundLoader> loader) {
   try {
-    if (false) co_await engine::Delay(0.0);
+    if (const auto playgrounds = Director::Playgrounds())
+      co_await playgrounds->EnterCollectionAsync(Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
   } catch (...) {
     if (auto* cover = loader.TryGet()) cover->Hide(kHideDelay);
     throw;

@@ -8,6 +8,7 @@
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/PlaygroundsManager.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/host/AppHostSettings.h"
 #include "foundation/services/ServiceDescriptor.h"
@@ -16,6 +17,8 @@
 #include "modules/movasi/IMovasiSdk.h"
 #include "save/InventoryManager.h"
 #include "save/SaverJsonCompressed.h"
+#include "tutorial/TutorialController.h"
+#include "ui/menu/UIMainMenu.h"
 #include "utils/ui/UIScreensBase.h"
 
 #include "testkit/LogCapture.h"
@@ -48,6 +51,7 @@ OverlayTest::OverlayTest() : LevelTest(engine::Device{.audio = &audio, .reachabi
                                                          std::make_shared<LoaderJsonCompressed>(disk), disk)
                              .Result());
   Director::SetUI(Foundation::UI::UIManager::MakeAddressable());
+  Director::SetTutorial(std::make_shared<TutorialController>());
   Authored::RegisterScreenTemplates();
   soundSettings.availableSounds = {{"click", "sounds/click.wav", 1}, {"hint_used", "sounds/hint.wav", 1}};
   Director::SetSounds(std::make_shared<SoundsManager>(&audio, &soundSettings));
@@ -87,10 +91,16 @@ void OverlayTest::CompleteTutorials() {
   tutorial.Complete(TutorialType::Collection);
 }
 
+void OverlayTest::EnableCollection() {
+  settings->playgroundsSettings.availablePlaygrounds = {std::make_shared<PlaygroundSettings>("Collection", "Menu")};
+  Director::SetGlobalSettings(settings);
+  Director::SetPlaygrounds(std::make_shared<PlaygroundsManager>());
+  Scenes().Register("Menu", [](engine::Scene& /*scene*/) { engine::Node::Create("Menu")->AddComponent<UIMainMenu>(); });
+}
+
 int OverlayTest::Hints() { return Director::Inventory()->General().HintsCount(); }
 
 leveltest::Level OverlayTest::StartHud(const std::string& id, const std::shared_ptr<PuzzlePreset>& preset) {
-  auto settings = std::make_shared<GlobalSettings>();
   settings->contentSettings.availableLevels = {contenttest::Preset(id)};
   Director::SetContent(std::make_shared<ContentManager>(settings, nullptr, Director::Inventory()->ProgressRecord()));
   testkit::TakeErrors();  // no remote progression: the one that ships is used

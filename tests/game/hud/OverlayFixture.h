@@ -76,6 +76,8 @@ class OverlayTest : protected Devices, public leveltest::LevelTest {
   // The overlay and its buttons, then a level of `preset`, then the overlay's Initialize.
   leveltest::Level StartHud(const std::string& id, const std::shared_ptr<PuzzlePreset>& preset);
   static int Hints();
+  // The collection's playground on a stand-in scene, for the way back.
+  void EnableCollection();
 
   template <class T>
   T* Registered() const {
@@ -87,6 +89,7 @@ class OverlayTest : protected Devices, public leveltest::LevelTest {
   nlohmann::json* remote = nullptr;
   std::shared_ptr<SentEvents> sent = std::make_shared<SentEvents>();
   SoundsSettings soundSettings;
+  std::shared_ptr<GlobalSettings> settings = std::make_shared<GlobalSettings>();
   GameplayOverlay* overlay = nullptr;
   bool hostConfigured_ = false;
 };

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "flow/CollectionPlayground.h"
+#include "flow/PlaygroundsManager.h"
 #include "gameplay/hud/PuzzleHintLabel.h"
 #include "gameplay/hud/PuzzleOffscreenHelper.h"
 #include "gameplay/model/PuzzleVertex.h"
@@ -360,6 +362,57 @@ TEST_F(OverlayTest, TheArrowPointsAtAStarOutOfView) {
   Frame(30);
   EXPECT_EQ(arrow->State(), PuzzleOffscreenHelper::PointerState::Hidden);
   EXPECT_FLOAT_EQ(pointer->Find("Face")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 0);
+}
+
+// Return offers its interstitial at once, covers the screen, switches under the cover, and the cover
+// lifts 0.35 s after the switch.
+TEST_F(OverlayTest, ReturnSwitchesToTheCollectionUnderTheCover) {
+  Remote({});
+  CompleteTutorials();
+  EnableCollection();
+  sdk->SetInterstitialOffer(Quarnel::Modules::MovasiSDK::InterstitialOffer::Shown);
+  StartHud("kite", Kite());
+  sdk->TakeCalls();
+  auto& loaders = Director::UI()->Loaders;
+  Registered<ReturnButton>()->button->OnClick.Emit();
+  const auto calls = sdk->TakeCalls();
+  EXPECT_TRUE(std::ranges::any_of(calls, [](const auto& call) {
+    return call.kind == "ad" && call.name == "interstitial" &&
+           call.detail["placement"] == "ad_interstitial_return_button";
+  }));
+  ASSERT_EQ(loaders.Count(), 1U);
+  EXPECT_EQ(Director::Playgrounds()->CurrentPlayground(), nullptr);  // not before the cover is up
+  int frames = 0;
+  while (!Director::Playgrounds()->GetCurrentPlayground<CollectionPlayground>() && frames < 120) {
+    Frame();
+    ++frames;
+  }
+  ASSERT_NE(Director::Playgrounds()->GetCurrentPlayground<CollectionPlayground>(), nullptr);
+  EXPECT_EQ(loaders.Count(), 1U);
+  Frame(18);  // 0.3 s
+  EXPECT_EQ(loaders.Count(), 1U);
+  Frame(60);
+  EXPECT_EQ(loaders.Count(), 0U);
+  Frame(120);
+  EXPECT_TRUE(sent->Has("watch_ad type=interstitial source=return_button"));
+  EXPECT_TRUE(sent->Has("+watch_ad_interstitial=1"));
+}
+
+// Once the last triangle is drawn the win belongs to the level-complete screen: Return does nothing.
+TEST_F(OverlayTest, ReturnIsIgnoredOnceThePictureIsComplete) {
+  Remote({});
+  CompleteTutorials();
+  EnableCollection();
+  const leveltest::Level level = StartHud("kite", Kite());
+  while (level.controller->TrianglesLeft() > 0 && level.controller->TryUseHint()) {
+  }
+  ASSERT_EQ(level.controller->TrianglesLeft(), 0);
+  sdk->TakeCalls();
+  Registered<ReturnButton>()->button->OnClick.Emit();
+  Frame(60);
+  EXPECT_TRUE(std::ranges::none_of(sdk->TakeCalls(), [](const auto& call) { return call.kind == "ad"; }));
+  EXPECT_EQ(Director::UI()->Loaders.Count(), 0U);
+  EXPECT_EQ(Director::Playgrounds()->CurrentPlayground(), nullptr);
 }
 
 }  // namespace
