@@ -1,0 +1,160 @@
+// The level's HUD by touches alone, for a player past the onboarding: undo with and without a wrong
+// line, hints until none is left, the video that brings more (after a missing network and a missing
+// video), the zoom pair, and the way back to the collection.
+#include "GameJourney.h"
+
+#include "engine/io/Gzip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using journey::GameJourney;
+using journey::Json;
+
+constexpr const char* kHint = "Canvas/GameplayOverlay/BottomBar/Hint";
+constexpr const char* kCount = "Canvas/GameplayOverlay/BottomBar/Hint/Face/Counter/Badges/Available/Count";
+
+class HudJourney : public GameJourney {
+ protected:
+  // Every tutorial done, as on a phone that has played for a while.
+  void Onboarded() {
+    const auto saves = data.Path() / "Saves";
+    std::filesystem::create_directories(saves);
+    Json counts = Json::object();
+    for (const char* type : {"Onboarding", "Hint", "Undo", "Collection", "Zoom", "DynamicUndo", "DynamicDoubleTap"})
+      counts[type] = 1;
+    const Json tutorial = {{"_showCounts", Json::object()},
+                           {"_completeCounts", counts},
+                           {"_undoTutorialImpressionsCount", 0},
+                           {"_doubleTapTutorialImpressionsCount", 0}};
+    std::ofstream(saves / "tutorialData", std::ios::binary) << engine::GzipCompress(tutorial.dump());
+  }
+
+  // From the collection, where an onboarded start lands.
+  void EnterLevel(const std::string& level) {
+    Step(240);
+    host->Enter(level);
+    ASSERT_TRUE(StepUntil([&] { return Board()["level"] == level && !Board()["missing"].empty(); }, 300));
+    Step(30);
+  }
+
+  std::string Hints() {
+    const Json count = Object(kCount);
+    return count.is_null() ? "0" : count["text"].get<std::string>();
+  }
+
+  // Two open stars that need no line between them.
+  std::pair<int, int> WrongPair(const Json& board) {
+    std::set<std::pair<int, int>> needed;
+    for (const auto& m : board["missing"]) needed.insert(std::minmax(m[0].get<int>(), m[1].get<int>()));
+    std::vector<int> open;
+    for (const auto& v : board["vertices"]) {
+      // On a 540 x 1080 screen, clear of the buttons.
+      const double x = v["x"].get<double>();
+      const double y = v["y"].get<double>();
+      if (x > 10 && x < 530 && y > 110 && y < 920) open.push_back(v["index"].get<int>());
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      for (std::size_t j = i + 1; j < open.size(); ++j) {
+        if (!needed.contains(std::minmax(open[i], open[j]))) return {open[i], open[j]};
+      }
+    }
+    return {-1, -1};
+  }
+
+  static double Spread(const Json& board) {
+    double x0 = 1e9;
+    double x1 = -1e9;
+    for (const auto& v : board["vertices"]) {
+      x0 = std::min(x0, v["x"].get<double>());
+      x1 = std::max(x1, v["x"].get<double>());
+    }
+    return x1 - x0;
+  }
+};
+
+TEST_F(HudJourney, UndoTakesBackAWrongLineAndOnlyBuzzesWithNothingToUndo) {
+  Onboarded();
+  Start();
+  EnterLevel("red-apple");
+  Calls("haptic");
+  Tap("Canvas/GameplayOverlay/BottomBar/Undo");
+  EXPECT_EQ(Calls("haptic"), std::vector<std::string>{"Heavy"});
+
+  // Closer in, the stars stand apart.
+  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 40);
+  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 60);
+  const Json board = Board();
+  const auto [a, b] = WrongPair(board);
+  ASSERT_GE(a, 0);
+  Calls("sound");
+  Draw(board, a, b);  // a wrong line stays on the board, and sounds like a right one
+  Step(20);
+  ASSERT_EQ(Calls("sound"), (std::vector<std::string>{"click", "correct"}));  // the star's press, the line
+  const auto missing = Board()["missing"];
+  Tap("Canvas/GameplayOverlay/BottomBar/Undo");
+  EXPECT_EQ(Calls("sound"), std::vector<std::string>{"click"});
+  EXPECT_EQ(Board()["missing"], missing);  // only the wrong line went
+}
+
+TEST_F(HudJourney, HintsRunOutAndAWatchedVideoBringsMore) {
+  Onboarded();
+  Start();
+  EnterLevel("red-apple");
+  EXPECT_EQ(Hints(), "3");
+  const int left = Board()["trianglesLeft"].get<int>();
+  for (const char* after : {"2", "1", "0"}) {
+    Tap(kHint, 30);
+    EXPECT_EQ(Hints(), after);
+  }
+  EXPECT_LT(Board()["trianglesLeft"].get<int>(), left);
+  EXPECT_TRUE(Shows("BottomBar/Hint/Face/Counter/Badges/Unavailable"));
+
+  const int before = Board()["trianglesLeft"].get<int>();
+  host->Set({{"online", false}});
+  Tap(kHint, 30);
+  ASSERT_TRUE(Shows("UIScreens/No_Internet/PopUp/Card/Close"));
+  Tap("UIScreens/No_Internet/PopUp/Card/Close", 40);
+  host->Set({{"online", true}, {"rewarded", "none"}});
+  Tap(kHint, 30);
+  ASSERT_TRUE(Shows("UIScreens/Advertising_Info/PopUp/Card/Close"));
+  Tap("UIScreens/Advertising_Info/PopUp/Card/Close", 40);
+  host->Set({{"rewarded", "skipped"}});
+  Tap(kHint, 120);
+  EXPECT_EQ(Hints(), "0");
+
+  host->Set({{"rewarded", "earned"}});
+  Tap(kHint);
+  ASSERT_TRUE(StepUntil([&] { return Hints() != "0"; }, 600));
+  EXPECT_EQ(Hints(), "2");                                 // the shipped "hints_for_reward"
+  EXPECT_EQ(Board()["trianglesLeft"].get<int>(), before);  // the offer never touched the puzzle
+}
+
+TEST_F(HudJourney, TheZoomPairSpreadsTheStarsAndReturnLeavesTheLevel) {
+  Onboarded();
+  Start("768x1024");
+  EnterLevel("red-apple");
+  const double spread = Spread(Board());
+  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 60);
+  EXPECT_GT(Spread(Board()), spread * 1.5);
+  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomOut", 60);
+  EXPECT_NEAR(Spread(Board()), spread, 2.0);
+
+  host->Set({{"interstitial", "shown"}});
+  Calls("ad");
+  Tap("Canvas/GameplayOverlay/TopBar/Return");
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null(); }, 600));
+  const auto ads = Calls("ad");
+  EXPECT_NE(std::ranges::find(ads, "interstitial"), ads.end());
+  // The cover lifts once the collection is there.
+  EXPECT_TRUE(StepUntil([&] { return !Shows("UILoaders/Background/Cover"); }, 120));
+}
+
+}  // namespace
