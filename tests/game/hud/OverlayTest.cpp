@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "flow/CollectionPlayground.h"
 #include "flow/PlaygroundsManager.h"
+#include "gameplay/hud/HintButtonFXIndicator.h"
 #include "gameplay/hud/PuzzleHintLabel.h"
 #include "gameplay/hud/PuzzleOffscreenHelper.h"
 #include "gameplay/model/PuzzleVertex.h"
@@ -329,6 +330,57 @@ TEST_F(OverlayTest, AShownButtonPopsInAndComesToRest) {
   EXPECT_EQ(animator->CurrentState(), "Default");
   EXPECT_FLOAT_EQ(face->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(face->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1);
+}
+
+// The zoom pair's highlight breathes until the tutorial resets it, and it comes back to rest.
+TEST_F(OverlayTest, TheZoomHighlightEndsAtRest) {
+  Remote({});
+  StartHud("one", Kite());
+  auto* zoom = Registered<ZoomButton>();
+  auto* animator = zoom->GetNode().GetComponent<engine::Animator>();
+  auto* face = zoom->GetNode().Find("Face");
+  zoom->Highlight();
+  Frame(18);
+  EXPECT_EQ(animator->CurrentState(), "Highlight");
+  EXPECT_GT(face->LocalScale().x, 1);
+  zoom->ResetAnimations();
+  Frame(2);
+  EXPECT_EQ(animator->CurrentState(), "Default");
+  EXPECT_FLOAT_EQ(face->LocalScale().x, 1);
+}
+
+// The "+N" rise: a second show completes the first before it starts again, and the end puts
+// everything back.
+TEST_F(OverlayTest, TheHintIndicatorRisesFadesAndResets) {
+  Remote({});
+  StartHud("one", Kite());
+  auto* fx = Registered<HintButton>()->GetNode().GetComponent<HintButtonFXIndicator>();
+  ASSERT_NE(fx, nullptr);
+  int completed = 0;
+  struct Counter : engine::Object {
+    int* count = nullptr;
+    void Done() { ++*count; }
+  };
+  auto counter = std::make_shared<Counter>();
+  counter->count = &completed;
+  fx->onAnimationCompleted.Connect(counter.get(), &Counter::Done);
+  engine::Node& group = fx->targetCanvasGroup->GetNode();
+  EXPECT_FALSE(group.ActiveSelf());
+  fx->Show("+2", 0);
+  EXPECT_TRUE(fx->IsPlaying());
+  EXPECT_TRUE(group.ActiveSelf());
+  EXPECT_EQ(fx->label->Text(), "+2");
+  Frame(6);
+  EXPECT_GT(fx->targetCanvasGroup->Alpha(), 0);
+  fx->Show("+3", 0.1F);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(fx->targetRectTransform->AnchoredPosition(), fx->from);
+  Frame(60);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FALSE(fx->IsPlaying());
+  EXPECT_FALSE(group.ActiveSelf());
+  EXPECT_FLOAT_EQ(fx->targetCanvasGroup->Alpha(), fx->alphaFrom);
+  EXPECT_EQ(fx->targetRectTransform->AnchoredPosition(), fx->from);
 }
 
 // Zoomed in, the arrow shows at the edge of the board's area and turns towards a star out of view;
