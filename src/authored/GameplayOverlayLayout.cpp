@@ -126,7 +126,7 @@ std::shared_ptr<const engine::AnimatorController> CounterAnimations() {
   auto increase = std::make_shared<engine::AnimationClip>("HighlightIncrease", 0.9F);
   increase->AddTrack("Badges", engine::property::Scale(), Keys({{0, 1}, {0.14F, 1.35F}, {0.36F, 1}}));
   increase->AddTrack("Increase", GroupAlpha(), Keys({{0, 0}, {0.12F, 1}, {0.6F, 1}, {0.9F, 0}}));
-  increase->AddTrack("Increase", engine::property::PositionY(), Keys({{0, 40}, {0.9F, 130}}));
+  increase->AddTrack("Increase", engine::property::PositionY(), Keys({{0, 64}, {0.9F, 150}}));
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState({"Default", rest}).AddState({"HighlightIncrease", increase});
   controller->AddTrigger("HighlightIncrease");
@@ -317,7 +317,7 @@ void BuildHint(Node& bottom) {
 
   engine::ui::Label& increase = kit::Text(counter, "Increase", "", theme, kit::TextRole::Button);
   increase.SetColor(theme.accent);
-  increase.GetRectTransform().SetLayout(At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 40}, {160, 70}));
+  increase.GetRectTransform().SetLayout(At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 64}, {160, 70}));
   increase.GetNode().AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
   auto* counterAnimator = counter.AddComponent<engine::Animator>();
   counterAnimator->SetController(CounterAnimations());
