@@ -2,6 +2,7 @@
 
 #include "core/AdvertisingHelper.h"
 #include "core/Director.h"
+#include "flow/PlaygroundsManager.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
