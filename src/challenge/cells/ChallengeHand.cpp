@@ -1,8 +1,17 @@
 #include "challenge/cells/ChallengeHand.h"
 
+#include "authored/TutorialTemplates.h"
+#include "core/Director.h"
+#include "data/ContentManager.h"
 #include "tutorial/TutorialHand.h"
 
 namespace Quarnel::Pellion {
+
+std::string HandTemplateAddress() {
+  const auto content = Director::Content();
+  const std::string address = content ? content->Settings().tutorialHandTemplate : std::string();
+  return address.empty() ? Authored::TutorialTemplateAddresses::Hand : address;
+}
 
 void ShowTappingHand(engine::Node& node) {
   node.SetActive(true);

@@ -88,10 +88,8 @@ bool UIChallengeCell::IsTutorialDay() const {
 void UIChallengeCell::ShowHand() {
   if (!hand_) {
     auto* root = handRoot.TryGet();
-    const auto content = Director::Content();
-    // Without a hand of its own the cell uses the content's tutorial hand.
-    const std::string address =
-        !handTemplate.empty() || !content ? handTemplate : content->Settings().tutorialHandTemplate;
+    // Without a hand of its own the cell uses the tutorial's.
+    const std::string address = handTemplate.empty() ? HandTemplateAddress() : handTemplate;
     if (root == nullptr || address.empty() || !engine::Templates::Contains(address)) return;
     hand_ = engine::Templates::Instantiate(address, root);
   }
