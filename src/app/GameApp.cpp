@@ -4,6 +4,7 @@
 #include "engine/device/Display.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/io/PosixFileSystem.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
@@ -41,6 +42,12 @@ GameApp::GameApp(engine::Device device, AppSetup setup) : setup_(std::move(setup
   engine::ui::UiSystem::Current().SetInputSource([this] { return input_; });
   engine::ui::UiSystem::Current().SetFonts(fonts_.get());
 
+  // For whoever times the start (scripts/measure): said once, when the first frame has been drawn.
+  engine_->AddStep(engine::FrameStep::Input, [this] {
+    if (firstFrameTold_ || engine_->Stats().framesDrawn == 0) return;
+    firstFrameTold_ = true;
+    engine::log::Info("The first frame is on the screen");
+  });
   engine_->Scenes().Register(setup_.firstScene,
                              [builder = *first, this](engine::Scene& scene) { builder(scene, setup_); });
   engine_->Scenes().LoadAsync(setup_.firstScene);

@@ -61,6 +61,7 @@ class GameApp {
   std::unique_ptr<engine::FontLibrary> fonts_;  // outlives the run, whose labels reach it to the end
   std::unique_ptr<engine::Engine> engine_;
   engine::InputFrame input_;
+  bool firstFrameTold_ = false;
 };
 
 }  // namespace app

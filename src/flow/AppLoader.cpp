@@ -134,7 +134,10 @@ engine::Task<> AppLoader::LoadInitialPlayground() {
   if (tutorial && tutorial->IsOnboardingRequired()) {
     const auto status = co_await playgrounds->EnterGameplayAsync(tutorial->GetOnboardingLevelPreset(),
                                                                  Quarnel::Pellion::LevelType::Tutorial, token);
-    if (status == AsyncOperationStatus::Succeeded) scenes.UnloadAsync(loadingScene).Detach();
+    if (status == AsyncOperationStatus::Succeeded) {
+      engine::log::Info("The game is ready: the first level is open");
+      scenes.UnloadAsync(loadingScene).Detach();
+    }
     co_return;
   }
   const auto status = co_await playgrounds->EnterCollectionAsync(token);
@@ -142,5 +145,6 @@ engine::Task<> AppLoader::LoadInitialPlayground() {
   if (auto* collection = scenes.FindObjectOfType<Quarnel::Pellion::CollectionController>(true)) {
     co_await collection->WaitRequiredIconsToLoad(token);
   }
+  engine::log::Info("The game is ready: the collection is open");
   scenes.UnloadAsync(loadingScene).Detach();
 }
