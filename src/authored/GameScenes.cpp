@@ -23,6 +23,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/Theme.h"
 #include "flow/AppLoader.h"
+#include "gameplay/camera/GameplayCameraAnimator.h"
 #include "gameplay/camera/GameplayCameraController.h"
 #include "gameplay/camera/UIPuzzleViewport.h"
 #include "gameplay/controller/PuzzleController.h"
@@ -42,10 +43,6 @@ using engine::Node;
 using engine::ui::RectTransform;
 
 const kit::Theme& Look() { return kit::GetTheme("default"); }
-
-// The HUD's bands, in canvas units: the board's rectangle lies between them.
-constexpr float kTopBand = 280;
-constexpr float kBottomBand = 320;
 
 // The loading screen's constellation: three stars joined by two lines, in canvas units from the centre.
 constexpr std::array<glm::vec2, 3> kStars{{{-150, 260}, {170, 360}, {40, 120}}};
@@ -171,6 +168,8 @@ void BuildGameplayScene() {
   cameraNode->SetLocalPosition({0, 0, 10});
   cameraNode->AddComponent<engine::Camera>()->SetBackground(Look().background);
   cameraNode->AddComponent<GameplayCameraController>();
+  // Centres and zooms on each segment as it opens.
+  cameraNode->AddComponent<GameplayCameraAnimator>();
 
   auto* board = Node::Create("Puzzle");
   auto* view = board->AddComponent<PuzzleView>();
@@ -184,7 +183,7 @@ void BuildGameplayScene() {
   canvas->AddComponent<engine::ui::Canvas>();
   canvas->AddComponent<RectTransform>();
   auto* viewport = Node::Create("Viewport", canvas);
-  viewport->AddComponent<RectTransform>()->Stretch(0, kBottomBand, 0, kTopBand);
+  viewport->AddComponent<RectTransform>()->Stretch(0, kHudBottomBand, 0, kHudTopBand);
   viewport->AddComponent<UIPuzzleViewport>();
   BuildGameplayOverlay(*canvas);
 }
