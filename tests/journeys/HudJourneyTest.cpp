@@ -42,6 +42,8 @@ class HudJourney : public GameJourney {
     Step(240);
     host->Enter(level);
     ASSERT_TRUE(StepUntil([&] { return Board()["level"] == level && !Board()["missing"].empty(); }, 300));
+    // The camera centres on the first segment before the board takes lines.
+    ASSERT_TRUE(StepUntil([&] { return !Board()["blocked"].get<bool>(); }, 300));
     Step(30);
   }
 
@@ -142,9 +144,10 @@ TEST_F(HudJourney, TheZoomPairSpreadsTheStarsAndReturnLeavesTheLevel) {
   Start("768x1024");
   EnterLevel("red-apple");
   const double spread = Spread(Board());
-  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 60);
-  EXPECT_GT(Spread(Board()), spread * 1.5);
+  // The centring has zoomed in on the first segment: out draws the stars together, in spreads them again.
   Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomOut", 60);
+  EXPECT_LT(Spread(Board()), spread * 0.9);
+  Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 60);
   EXPECT_NEAR(Spread(Board()), spread, 2.0);
 
   host->Set({{"interstitial", "shown"}});
