@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "app/InstanceLock.h"
 #include "app/Options.h"
+#include "engine/log/Log.h"
 #include "platform/desktop/DesktopDevice.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +37,10 @@ int RunDesktop(int argc, char** argv, const DesktopProgram& program) {
     if (!lock) {
       std::fprintf(stderr, "%s: %s\n", name, error.c_str());
       return 1;
+    }
+    if (!lock->Writable()) {
+      engine::log::Warning("The data folder {} cannot be written to: the game is played without saving",
+                           options.dataDir.string());
     }
     AppSetup setup{.options = options, .shareDir = FindShareDir(), .firstScene = program.firstScene};
     if (auto missing = CheckContent(setup.shareDir)) {

@@ -9,7 +9,9 @@ namespace app {
 
 class InstanceLock {
  public:
-  // Nullopt with `error` set when the folder cannot be used or another copy holds it.
+  // Nullopt with `error` set when the folder cannot be made or another copy holds it. A folder that
+  // cannot be written to is taken all the same, so that the game stays playable there without saving:
+  // no copy can change the files in it, so there is nothing to keep apart.
   static std::optional<InstanceLock> Acquire(const std::filesystem::path& dataDir, std::string& error);
 
   InstanceLock(InstanceLock&& other) noexcept;
@@ -18,9 +20,13 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
   ~InstanceLock();
 
+  // False when the folder cannot be written to.
+  bool Writable() const { return writable_; }
+
  private:
-  explicit InstanceLock(int fd) : fd_(fd) {}
+  InstanceLock(int fd, bool writable) : fd_(fd), writable_(writable) {}
   int fd_ = -1;
+  bool writable_ = true;
 };
 
 }  // namespace app

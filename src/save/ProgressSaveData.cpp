@@ -45,17 +45,20 @@ void ProgressSaveData::ResetLevelProgress(const std::string& levelID) {
   const auto it = std::find(_levelsInProgress.begin(), _levelsInProgress.end(), levelID);
   if (it == _levelsInProgress.end()) return;
   _levelsInProgress.erase(it);
+  // The puzzle file goes only once the saved progress no longer lists the level: until then the file
+  // still holds the progress that the saved list points at (a full disk fails the save, and deletions
+  // still work there). A puzzle file left behind is harmless: it is read only while its level is in
+  // progress.
+  if (!Save()) return;
   if (!SavePaths::IsSafeFileName(levelID)) {
     engine::log::Error("Level id '{}' cannot name a save file; no puzzle file is deleted", levelID);
-  } else if (_saver) {
-    try {
-      _saver->Remove(SavePaths::Puzzle(levelID));
-    } catch (const std::exception& error) {
-      // A puzzle file left behind is harmless: it is read only while its level is in progress.
-      engine::log::Error("Could not delete the puzzle save of '{}': {}", levelID, error.what());
-    }
+    return;
   }
-  Save();
+  try {
+    _saver->Remove(SavePaths::Puzzle(levelID));
+  } catch (const std::exception& error) {
+    engine::log::Error("Could not delete the puzzle save of '{}': {}", levelID, error.what());
+  }
 }
 
 void ProgressSaveData::CompleteLevel(const std::string& levelID) {

@@ -34,8 +34,8 @@ class ProgressSaveData final : public SaveRecord {
 
   void SetLevelInProgress(const std::string& levelID);
   bool IsLevelInProgress(const std::string& levelID) const;
-  // Forgets the level's progress and deletes its puzzle file. An id that cannot name a file is logged and
-  // no file is touched.
+  // Forgets the level's progress and, once that is saved, deletes its puzzle file. An id that cannot name
+  // a file is logged and no file is touched.
   void ResetLevelProgress(const std::string& levelID);
   void CompleteLevel(const std::string& levelID);
   bool IsLevelComplete(const std::string& levelID) const { return completedLevelsSet_.contains(levelID); }

@@ -35,7 +35,10 @@ nlohmann::ordered_json PuzzleSaveData::ToJson() const {
 
 void PuzzleSaveData::Populate(const nlohmann::ordered_json& object) {
   using JsonFields::Read;
-  Read(object, "_levelID", _levelID);
+  // Checked like every field, but the record keeps the id it was opened for: an id in the file that
+  // names another level (or none) would send this level's saves to another file, or to none.
+  std::string storedID = _levelID;
+  Read(object, "_levelID", storedID);
   Read(object, "_lastOpenTime", _lastOpenTime);
   Read(object, "_completedSegments", _completedSegments);
   Read(object, "_totalUndos", _totalUndos);

@@ -25,6 +25,7 @@ class PuzzleSaveData final : public SaveRecord {
   // Raises UnsafeFileNameError for an id that cannot name a file; saving such a record only logs.
   std::string DataPath() const override;
   nlohmann::ordered_json ToJson() const override;
+  // Keeps the level id the record was made with, whatever "_levelID" the file holds.
   void Populate(const nlohmann::ordered_json& object) override;
 
   const std::string& LevelID() const { return _levelID; }

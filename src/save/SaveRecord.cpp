@@ -9,12 +9,14 @@ namespace Quarnel::Pellion {
 
 std::string SaveRecord::DataPath() const { return SavePaths::Record(FileName()); }
 
-void SaveRecord::Save() const {
-  if (!_saver || fileKept_) return;
+bool SaveRecord::Save() const {
+  if (!_saver || fileKept_) return false;
   try {
     _saver->Save(*this, SavePriority::High);
+    return true;
   } catch (const std::exception& error) {
     engine::log::Error("Could not save '{}', the old file stays: {}", FileName(), error.what());
+    return false;
   }
 }
 

@@ -20,7 +20,8 @@ class SaveRecord : public ISaveable {
   explicit SaveRecord(std::shared_ptr<ISaver> saver) : _saver(std::move(saver)) {}
   // Rewrites the file through the saver. A failure leaves the old file, is logged, and play goes on with
   // the record in memory; the next successful save writes everything. Without a saver, nothing happens.
-  void Save() const;
+  // True when the file now holds the record.
+  bool Save() const;
 
   std::shared_ptr<ISaver> _saver;
 

@@ -6,9 +6,12 @@
 #include "engine/device/Display.h"
 #include "modules/setup/HostSetup.h"
 #include "testkit/TempDir.h"
+#include "testkit/WriteRights.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +63,26 @@ TEST(InstanceLock, ASecondCopyOnTheSameFolderIsRefused) {
   first.reset();
   EXPECT_TRUE(app::InstanceLock::Acquire(dir, error).has_value());
   std::filesystem::remove_all(dir);
+}
+
+// Run in a child process, which may give up root's rights for good.
+[[noreturn]] void LockReadOnlyFolder(const std::filesystem::path& dir) {
+  if (!testkit::GiveUpRootRights()) std::_Exit(2);
+  std::string error;
+  const auto lock = app::InstanceLock::Acquire(dir, error);
+  if (!lock) std::fprintf(stderr, "%s\n", error.c_str());
+  std::_Exit(!lock ? 1 : (lock->Writable() ? 3 : 0));
+}
+
+TEST(InstanceLock, AFolderThatCannotBeWrittenToIsTakenForPlayWithoutSaving) {
+  const testkit::TempDir temp{"glintora-lock-readonly"};
+  testkit::MakeReadOnly(temp.Path());
+  EXPECT_EXIT(LockReadOnlyFolder(temp.Path()), ::testing::ExitedWithCode(0), "");
+  testkit::MakeWritable(temp.Path());
+  std::string error;
+  const auto lock = app::InstanceLock::Acquire(temp.Path(), error);
+  ASSERT_TRUE(lock.has_value()) << error;
+  EXPECT_TRUE(lock->Writable());
 }
 
 }  // namespace

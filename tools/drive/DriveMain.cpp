@@ -5,6 +5,7 @@
 #include "app/FirstScene.h"
 #include "app/InstanceLock.h"
 #include "app/Options.h"
+#include "engine/log/Log.h"
 #include "showcase/Showcase.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
       if (!lock) {
         std::fprintf(stderr, "glintora-drive: %s\n", error.c_str());
         return 1;
+      }
+      if (!lock->Writable()) {
+        engine::log::Warning("The data folder {} cannot be written to: the game is played without saving",
+                             setup.app.options.dataDir.string());
       }
     }
     setup.app.shareDir = app::FindShareDir();

@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -20,7 +21,10 @@ std::optional<glm::vec4> ParseColor(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
   float size = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-  if (error != std::errc{} || end != value.data() + value.size() || size <= 0) return std::nullopt;
+  // "nan" and "inf" parse as numbers, but no text can be drawn at such a size.
+  if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(size) || size <= 0) {
+    return std::nullopt;
+  }
   return size;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Rich-text tags: <color=#RRGGBB> or <color=#RRGGBBAA>, <size=N>, <link=id>, each closed by its </tag>.
+// Rich-text tags: <color=#RRGGBB> or <color=#RRGGBBAA>, <size=N> (a finite N above 0), <link=id>, each
+// closed by its </tag>.
 // Tags nest. Anything that is not a well-formed tag stays in the text as written.
 #include <glm/vec4.hpp>
 

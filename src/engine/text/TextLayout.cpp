@@ -33,7 +33,9 @@ struct Attempt {
 Attempt LayoutAt(FontLibrary& fonts, const std::vector<TextSpan>& spans, const TextStyle& style, float size,
                  glm::vec2 box, float ppu) {
   FontFace& face = fonts.Face(style.font);
-  const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * ppu))); };
+  const auto pixels = [&](float units) {
+    return static_cast<int>(std::lround(std::clamp(units * ppu, 1.0F, static_cast<float>(kMaxGlyphPixels))));
+  };
   const float scale = size / style.size;
   const int basePixels = pixels(size);
   const float boxWidth = box.x * ppu;

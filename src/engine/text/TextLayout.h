@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// The largest glyph drawn, in pixels; a larger size (a <size> tag, a huge box scale) draws at this one.
+// A glyph that size already fills a quarter of the atlas; one of tens of thousands of pixels would cost
+// seconds and gigabytes to render.
+inline constexpr int kMaxGlyphPixels = 1024;
+
 enum class HorizontalAlign : std::uint8_t { Left, Center, Right };
 enum class VerticalAlign : std::uint8_t { Top, Middle, Bottom };
 

@@ -45,6 +45,10 @@ TEST(RichText, ParsesColourSizeAndLinkTagsAndKeepsWhatIsNotATag) {
   // Not tags: an unknown one, a bad colour, a close with nothing open, an unclosed bracket.
   EXPECT_EQ(ParseRichText("<b>x</b> <color=red>y</size> 1 < 2"),
             (std::vector<TextSpan>{{"<b>x</b> <color=red>y</size> 1 < 2", {}, {}, {}}}));
+  // Sizes that parse as numbers but cannot be drawn.
+  for (const char* text : {"<size=nan>x</size>", "<size=inf>x</size>", "<size=-1>x</size>", "<size=0>x</size>"}) {
+    EXPECT_EQ(ParseRichText(text), (std::vector<TextSpan>{{text, {}, {}, {}}})) << text;
+  }
 }
 
 TEST(TextLayout, AMissingFontIsNamed) {
@@ -122,6 +126,16 @@ TEST_F(TextLayoutTest, ColoursSizesAndLinkRegionsFromTags) {
   ASSERT_EQ(sized.glyphs.size(), 2U);
   EXPECT_EQ(sized.glyphs[0].pixelSize, 80);
   EXPECT_EQ(sized.glyphs[1].pixelSize, 160);
+}
+
+TEST_F(TextLayoutTest, AHugeSizeDrawsAtTheLargestGlyph) {
+  const auto layout = Lay("a<size=59526>b</size>", {.size = 40}, {2000, 200}, 2);
+  ASSERT_EQ(layout.glyphs.size(), 2U);
+  EXPECT_EQ(layout.glyphs[0].pixelSize, 80);
+  EXPECT_EQ(layout.glyphs[1].pixelSize, kMaxGlyphPixels);
+  Mesh mesh;
+  BuildTextMesh(layout, fonts->Atlas(), mesh);
+  EXPECT_EQ(mesh.Indices().size(), 12U);
 }
 
 TEST_F(TextLayoutTest, GlyphsSitOnWholePixelsAtTheScreensScale) {

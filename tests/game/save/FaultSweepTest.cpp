@@ -137,6 +137,10 @@ TEST(FaultSweep, LevelCompletionLeavesEveryFileWholeOldOrNew) {
       }
       const auto next = Start(disk);
       EXPECT_TRUE(testkit::TakeErrors().empty()) << where << ": the next start complained";
+      // A level still in progress keeps the segments it had saved.
+      if (next->Progress().IsLevelInProgress("L1")) {
+        EXPECT_TRUE(disk->Exists("Saves/Puzzles/L1")) << where << ": the level in progress lost its puzzle file";
+      }
       if (mode == Mode::Fail) {
         // One failed write loses at most that write; a later save of the same record catches up.
         EXPECT_TRUE(next->Progress().IsLevelComplete("L1")) << where;

@@ -86,4 +86,23 @@ TEST(Inventory, PuzzleRecordsAreReadOnlyWhileTheLevelIsInProgress) {
   EXPECT_NE(f.Text("Saves/progressData").find("\"L4\""), std::string::npos);
 }
 
+TEST(Inventory, APuzzleFileNamingAnotherLevelStillSavesToItsOwnFile) {
+  for (const char* stored : {R"("L2")", R"("")", R"("../progressData")"}) {
+    SCOPED_TRACE(stored);
+    SaveFixture f;
+    f.Put("Saves/progressData", R"({"_levelsInProgress":["L1","L2"]})");
+    f.Put("Saves/Puzzles/L1", std::string(R"({"_levelID":)") + stored + R"(,"_completedSegments":2})");
+    f.Put("Saves/Puzzles/L2", R"({"_levelID":"L2","_completedSegments":5})");
+    const auto inventory = Start(f);
+    const auto record = Puzzle(*inventory, "L1");
+    EXPECT_EQ(record->CompletedSegments(), 2);
+    record->IncreaseLevelCompletedSegments();
+    const auto saved = nlohmann::json::parse(f.Text("Saves/Puzzles/L1"));
+    EXPECT_EQ(saved.at("_levelID"), "L1");
+    EXPECT_EQ(saved.at("_completedSegments"), 3);
+    EXPECT_EQ(nlohmann::json::parse(f.Text("Saves/Puzzles/L2")).at("_completedSegments"), 5);
+    EXPECT_TRUE(testkit::TakeErrors().empty());
+  }
+}
+
 }  // namespace
