@@ -1,7 +1,7 @@
-// A data folder that cannot take a save, because the disk is full or the folder cannot be written to:
-// the game starts and a level is played to its end with the records in memory, the log says that it
-// cannot save, and every file of the earlier run stays byte for byte, so the next start that can write
-// finds that earlier run again.
+// A full disk under the saves: the game starts and a level is played to its end and completed with the
+// records in memory, the log says that it cannot save, and every file of the earlier run stays byte for
+// byte, so the next start that can write finds that earlier run again. (The journeys play the real game
+// on a full disk and on a folder that cannot be written to.)
 #include "core/Director.h"
 #include "data/ContentSettings.h"
 #include "engine/async/Scheduler.h"
@@ -14,13 +14,11 @@
 #include "game/model/PuzzleFixture.h"
 #include "testkit/LogCapture.h"
 #include "testkit/TempDir.h"
-#include "testkit/WriteRights.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -172,26 +170,6 @@ TEST_F(UnsavableFolder, AFullDiskKeepsTheEarlierRunWhole) {
   const auto faults = PlayWithoutSaving(std::make_shared<FullDisk>(temp.Path()));
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "; "));
   EXPECT_EQ(Read(temp.Path()), EarlierRun());
-  ExpectEarlierRunOnNextStart(temp.Path());
-}
-
-// Run in a child process, which may give up root's rights for good.
-[[noreturn]] void PlayInReadOnlyFolder(const fs::path& root) {
-  if (!testkit::GiveUpRootRights()) {
-    std::fputs("cannot give up root's rights\n", stderr);
-    std::_Exit(2);
-  }
-  const auto faults = PlayWithoutSaving(std::make_shared<engine::PosixFileSystem>(root));
-  for (const auto& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
-  std::_Exit(faults.empty() ? 0 : 1);
-}
-
-TEST_F(UnsavableFolder, AFolderThatCannotBeWrittenToKeepsTheEarlierRunWhole) {
-  Put(temp.Path(), EarlierRun());
-  testkit::MakeReadOnly(temp.Path());
-  EXPECT_EXIT(PlayInReadOnlyFolder(temp.Path()), ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(Read(temp.Path()), EarlierRun());
-  testkit::MakeWritable(temp.Path());
   ExpectEarlierRunOnNextStart(temp.Path());
 }
 
