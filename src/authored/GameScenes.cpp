@@ -3,6 +3,7 @@
 #include "authored/BoardTemplates.h"
 #include "authored/GameplayOverlayLayout.h"
 #include "authored/MainMenuLayout.h"
+#include "authored/TutorialTemplates.h"
 #include "authored/dioramas/Dioramas.h"
 #include "authored/screens/ScreenTemplates.h"
 #include "data/ContentLoader.h"
@@ -111,12 +112,14 @@ std::shared_ptr<GlobalSettings> LoadGameSettings(const std::filesystem::path& sh
   auto& playgrounds = settings->playgroundsSettings.availablePlaygrounds;
   playgrounds.push_back(std::make_shared<PlaygroundSettings>("Gameplay", kGameplayScene));
   playgrounds.push_back(std::make_shared<PlaygroundSettings>("Collection", kCollectionScene));
+  SetTutorialTemplates(settings->contentSettings);
   return settings;
 }
 
 void BuildLoadingScene(std::shared_ptr<const GlobalSettings> settings) {
   RegisterBoardTemplates();
   RegisterScreenTemplates();
+  RegisterTutorialTemplates();
   RegisterPlaygroundScenes();
   Dioramas::RegisterDioramas();
   if (settings) {

@@ -196,12 +196,14 @@ void Hand(Node& root) {
   Node* art = Node::Create("Art", &root);
   RectTransform::Of(*art).SetSizeDelta({0, 0});
   art->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
-  // The glyph's box is placed so that its fingertip falls on the node's origin; a soft shadow keeps the
-  // white hand readable over a light picture.
+  // The glyph's box is placed so that its fingertip falls on the node's origin.
   const glm::vec2 offset = (glm::vec2(0.5F) - kFingertip) * kHandSize;
-  engine::ui::Label& shadow = Icon(*art, "Shadow", "touch_app", kHandSize, kit::Hex(0x0B0920, 0.45F));
-  shadow.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
-  shadow.GetRectTransform().SetAnchoredPosition(offset + glm::vec2(5, -7));
+  // A dark rim keeps the white hand readable over a white star or a light picture.
+  for (const glm::vec2 rim : {glm::vec2(-5, 0), glm::vec2(5, 0), glm::vec2(0, -5), glm::vec2(0, 5)}) {
+    engine::ui::Label& edge = Icon(*art, "Rim", "touch_app", kHandSize, kit::Hex(0x1B1740, 0.9F));
+    edge.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
+    edge.GetRectTransform().SetAnchoredPosition(offset + rim);
+  }
   engine::ui::Label& icon = Icon(*art, "Icon", "touch_app", kHandSize, kit::Hex(0xFFFFFF));
   icon.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
   icon.GetRectTransform().SetAnchoredPosition(offset);
@@ -209,7 +211,8 @@ void Hand(Node& root) {
   Node* pinch = Node::Create("Pinch", &root);
   RectTransform::Of(*pinch).SetSizeDelta({0, 0});
   pinch->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
-  Icon(*pinch, "Shadow", "pinch", kHandSize, kit::Hex(0x0B0920, 0.45F)).GetRectTransform().SetAnchoredPosition({5, -7});
+  for (const glm::vec2 rim : {glm::vec2(-5, 0), glm::vec2(5, 0), glm::vec2(0, -5), glm::vec2(0, 5)})
+    Icon(*pinch, "Rim", "pinch", kHandSize, kit::Hex(0x1B1740, 0.9F)).GetRectTransform().SetAnchoredPosition(rim);
   Icon(*pinch, "Icon", "pinch", kHandSize, kit::Hex(0xFFFFFF));
   for (auto* label : pinch->GetComponentsInChildren<engine::ui::Label>(true))
     label->GetRectTransform().SetSizeDelta({kHandSize, kHandSize});

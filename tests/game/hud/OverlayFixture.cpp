@@ -89,6 +89,9 @@ void OverlayTest::CompleteTutorials() {
   auto& tutorial = Director::Inventory()->Tutorial();
   tutorial.Complete(TutorialType::Onboarding);
   tutorial.Complete(TutorialType::Collection);
+  // The hint and zoom tutorials would take their buttons away until they come.
+  tutorial.Complete(TutorialType::Hint);
+  tutorial.Complete(TutorialType::Zoom);
 }
 
 void OverlayTest::EnableCollection() {

@@ -335,6 +335,7 @@ TEST_F(OverlayTest, AShownButtonPopsInAndComesToRest) {
 // The zoom pair's highlight breathes until the tutorial resets it, and it comes back to rest.
 TEST_F(OverlayTest, TheZoomHighlightEndsAtRest) {
   Remote({});
+  CompleteTutorials();  // else the zoom tutorial keeps the button away
   StartHud("one", Kite());
   auto* zoom = Registered<ZoomButton>();
   auto* animator = zoom->GetNode().GetComponent<engine::Animator>();

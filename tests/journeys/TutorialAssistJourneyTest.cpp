@@ -1,0 +1,253 @@
+// The assist tutorials in a level after the onboarding, one journey each: a wrong line brings the undo,
+// double-tap or dynamic-undo tutorial, a later level the hint tutorial, and each ends by what it
+// teaches. An undo tutorial that interrupts the hint tutorial gives it back afterwards.
+#include "TutorialJourney.h"
+
+#include "core/Director.h"
+#include "gameplay/controller/PuzzleController.h"
+#include "gameplay/model/PuzzleVertex.h"
+#include "gameplay/view/PuzzleVertexView.h"
+#include "save/InventoryManager.h"
+
+#include "foundation/services/IServiceContainer.h"
+
+#include <gtest/gtest.h>
+
+namespace tutorialjourney {
+namespace {
+
+using Quarnel::Pellion::Director;
+using Quarnel::Pellion::PuzzleController;
+using Quarnel::Pellion::TutorialType;
+
+constexpr const char* kUndo = "To remove a wrong connection\nuse <color=#FF7526>Undo</color> button\n";
+constexpr const char* kDynamicUndo = "If you make a mistake,\nyou can use <color=#FF7526>Undo</color> button";
+constexpr const char* kDoubleTap =
+    "If you make a mistake,\nyou can <color=#FF7526>double tap</color> a star\nto clear connections";
+constexpr const char* kHint = "Activate a <color=#FF7526>Hint</color>\nto connect the biggest star";
+
+enum class Act { UndoButton, DoubleTap, HintButton };
+
+struct AssistCase {
+  const char* name;
+  Json remote;
+  Json answered;   // values beyond the publisher's configuration
+  int completed;   // levels complete before this one
+  bool wrongLine;  // the tutorial comes with a wrong line
+  const char* bubble;
+  Act act;
+  TutorialType completes;
+  bool hard = false;    // the level is darkened behind the button
+  bool locked = false;  // the board takes no input for the first three seconds
+};
+
+// No undo or double-tap tutorial unless a case asks for one.
+Json Remote(const Json& values) {
+  Json remote{{"undo_tutorial_max_count", 0},
+              {"double_tap_tutorial_max_count", 0},
+              {"hard_tutor_use_hint", false},
+              {"hard_tutor_undo", false},
+              {"zoom_tutorial_levels_count_from", 100}};
+  if (values.is_object()) remote.update(values);
+  return remote;
+}
+
+const AssistCase kCases[] = {
+    {"PlainUndo",
+     Remote({{"undo_tutorial_levels_count", 10}, {"undo_tutorial_max_count", 3}}),
+     {},
+     1,
+     true,
+     kUndo,
+     Act::UndoButton,
+     TutorialType::Undo},
+    {"HardUndo",
+     Remote({{"undo_tutorial_levels_count", 10}, {"undo_tutorial_max_count", 3}, {"hard_tutor_undo", true}}),
+     {},
+     1,
+     true,
+     kUndo,
+     Act::UndoButton,
+     TutorialType::Undo,
+     true},
+    {"DynamicUndo",
+     Remote({}),
+     {{"dynamic_undo_tutorial", true}},
+     1,
+     true,
+     kDynamicUndo,
+     Act::UndoButton,
+     TutorialType::DynamicUndo,
+     false,
+     true},
+    {"DoubleTap",
+     Remote({{"double_tap_tutorial_levels_count_from", 0},
+             {"double_tap_tutorial_levels_count_to", 10},
+             {"double_tap_tutorial_max_count", 2}}),
+     {},
+     1,
+     true,
+     kDoubleTap,
+     Act::DoubleTap,
+     TutorialType::DynamicDoubleTap},
+    {"PlainHint", Remote({}), {}, 3, false, kHint, Act::HintButton, TutorialType::Hint},
+    {"HardHint",
+     Remote({{"hard_tutor_use_hint", true}}),
+     {},
+     4,
+     false,
+     kHint,
+     Act::HintButton,
+     TutorialType::Hint,
+     true},
+};
+
+class AssistJourney : public TutorialJourney, public testing::WithParamInterface<AssistCase> {
+ protected:
+  std::shared_ptr<PuzzleController> Puzzle() {
+    const auto container = Director::Container();
+    return container ? container->GetService<PuzzleController>() : nullptr;
+  }
+  bool IsComplete(TutorialType type) { return Director::Inventory()->Tutorial().IsComplete(type); }
+
+  // Plays into the level after the first `completed` ones, from the collection.
+  void EnterLevel(const AssistCase& c) {
+    WriteSaves(c.completed, c.completed, {{"Onboarding", 1}, {"Collection", 1}});
+    Launch(c.remote);
+    if (c.answered.is_object()) AnswerRemote(c.answered);
+    ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
+    Step(30);
+    level = LevelIds().at(static_cast<std::size_t>(c.completed));
+    host->Enter(level);
+    ASSERT_TRUE(WaitForBoard(level));
+  }
+
+  // Draws a line that the picture does not need; the rules keep it as a wrong line.
+  bool DrawWrongLine() {
+    const Json board = Board();
+    const auto& vertices = board["vertices"];
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      for (std::size_t j = i + 1; j < vertices.size(); ++j) {
+        const int a = vertices[i]["index"].get<int>();
+        const int b = vertices[j]["index"].get<int>();
+        bool needed = false;
+        for (const auto& line : board["missing"]) needed = needed || (line == Json{std::min(a, b), std::max(a, b)});
+        if (needed) continue;
+        Draw(a, b);
+        if (Puzzle()->ContainsIncorrectConnections()) return true;
+      }
+    }
+    return false;
+  }
+
+  // The hard tutorials' layer behind the button.
+  bool HasDarkLayer() {
+    const Json tree = Tree();
+    for (const auto& object : tree["objects"]) {
+      const std::string path = object["path"].get<std::string>();
+      if (path.ends_with("/HardBackground")) return true;
+    }
+    return false;
+  }
+
+  std::string level;
+};
+
+TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
+  const AssistCase& c = GetParam();
+  EnterLevel(c);
+  if (c.wrongLine) ASSERT_TRUE(DrawWrongLine());
+  ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << Bubble().value_or("no bubble");
+  Step(30);
+  ASSERT_EQ(Hands().size(), 1U);
+  EXPECT_EQ(HasDarkLayer(), c.hard);
+  if (c.locked) {
+    EXPECT_TRUE(Board()["blocked"].get<bool>());
+    Step(3 * 60 + 10);
+    EXPECT_FALSE(Board()["blocked"].get<bool>());
+    EXPECT_EQ(Bubble(), c.bubble);  // the bubble stays once the board is free
+  }
+  switch (c.act) {
+    case Act::UndoButton:
+      ASSERT_TRUE(TapComponent("UndoButton"));
+      break;
+    case Act::HintButton:
+      ASSERT_TRUE(TapComponent("HintButton"));
+      break;
+    case Act::DoubleTap: {
+      const auto vertex = Puzzle()->GetVertexWithMostIncorrectConnections();
+      ASSERT_NE(vertex, nullptr);
+      const auto at = Vertex(vertex->Data()->Index());
+      ASSERT_TRUE(at.has_value());
+      Tap(*at, 3);
+      Tap(*at, 3);
+      break;
+    }
+  }
+  ASSERT_TRUE(StepUntil([&] { return !Bubble(); }, 300)) << *Bubble();
+  EXPECT_TRUE(IsComplete(c.completes));
+  EXPECT_TRUE(Hands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, AssistJourney, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<AssistCase>& info) { return info.param.name; });
+
+// A wrong line while the hint tutorial is on: the undo tutorial takes its place, and once the wrong line
+// is undone the hint tutorial comes back.
+TEST_F(AssistJourney, AnInterruptedHintTutorialComesBack) {
+  AssistCase c{"Resume",
+               Remote({{"undo_tutorial_levels_count", 10}, {"undo_tutorial_max_count", 3}}),
+               {},
+               3,
+               false,
+               kHint,
+               Act::HintButton,
+               TutorialType::Hint};
+  EnterLevel(c);
+  ASSERT_TRUE(StepUntil([&] { return Bubble() == kHint; }, 300));
+  ASSERT_TRUE(DrawWrongLine());
+  ASSERT_TRUE(StepUntil([&] { return Bubble() == kUndo; }, 300));
+  ASSERT_TRUE(TapComponent("UndoButton"));
+  ASSERT_TRUE(StepUntil([&] { return Bubble() == kHint; }, 300));
+  EXPECT_TRUE(IsComplete(TutorialType::Undo));
+  EXPECT_FALSE(IsComplete(TutorialType::Hint));
+}
+
+// The game closed while an assist tutorial locks the board or the buttons starts again with neither
+// locked.
+TEST_F(AssistJourney, QuittingDuringALockingStepLeavesAGameThatGoesOn) {
+  for (const AssistCase& c : kCases) {
+    if (!c.wrongLine && !c.hard) continue;
+    savesFolder = std::string("saves-") + c.name;
+    EnterLevel(c);
+    if (c.wrongLine) ASSERT_TRUE(DrawWrongLine());
+    ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << c.name;
+    Quit();
+
+    Launch(c.remote);
+    if (c.answered.is_object()) AnswerRemote(c.answered);
+    ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
+    Step(30);
+    host->Enter(level);
+    ASSERT_TRUE(WaitForBoard(level)) << c.name;
+    // The hint tutorial, not complete yet, comes again and is done by using the hint.
+    if (c.act == Act::HintButton) {
+      ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << c.name;
+      Step(30);
+      ASSERT_TRUE(TapComponent("HintButton")) << c.name;
+      ASSERT_TRUE(StepUntil([&] { return !Bubble(); }, 300)) << c.name;
+    }
+    // Neither the board nor the buttons are locked: the board takes input and the undo button a tap.
+    ASSERT_TRUE(WaitForBoard(level)) << c.name;
+    Step(60);
+    EXPECT_FALSE(Board()["blocked"].get<bool>()) << c.name;
+    EXPECT_FALSE(HasDarkLayer()) << c.name;
+    const auto undo = WithComponent("UndoButton");
+    ASSERT_EQ(undo.size(), 1U) << c.name;
+    EXPECT_TRUE(undo[0].value("pressable", false)) << c.name;
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace tutorialjourney
