@@ -1,6 +1,8 @@
 #include "GameJourney.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace journey {
 
@@ -69,28 +71,54 @@ void GameJourney::TapAt(double x, double y, int framesAfter) {
 }
 
 void GameJourney::Draw(const Json& board, int a, int b) {
+  std::vector<std::pair<int, std::pair<double, double>>> open;
+  for (const auto& v : board["vertices"]) {
+    open.push_back({v["index"].get<int>(), {v["x"].get<double>(), v["y"].get<double>()}});
+  }
   auto at = [&](int index) {
-    for (const auto& v : board["vertices"]) {
-      if (v["index"] == index) return std::pair{v["x"].get<double>(), v["y"].get<double>()};
-    }
+    const auto found = std::ranges::find(open, index, &std::pair<int, std::pair<double, double>>::first);
+    if (found != open.end()) return found->second;
     ADD_FAILURE() << "star " << index << " is not open";
     return std::pair{0.0, 0.0};
+  };
+  // The nearest open star is the one a touch there finds: a point nearer to a third star would join the
+  // line to that star as the finger passes, so the finger skips such points.
+  auto nearest = [&](double x, double y) {
+    int best = -1;
+    double bestDistance = 0;
+    for (const auto& [index, p] : open) {
+      const double d = std::hypot(p.first - x, p.second - y);
+      if (best < 0 || d < bestDistance) {
+        best = index;
+        bestDistance = d;
+      }
+    }
+    return best;
   };
   const auto [ax, ay] = at(a);
   const auto [bx, by] = at(b);
   host->Touch({0, drive::TouchPhase::Down, ax, ay});
   host->Step(1);
-  for (int s = 1; s <= 4; ++s) {
-    const double t = s / 4.0;
-    host->Touch({0, drive::TouchPhase::Move, ax + ((bx - ax) * t), ay + ((by - ay) * t)});
+  for (int s = 1; s < 10; ++s) {
+    const double t = s / 10.0;
+    const double x = ax + ((bx - ax) * t);
+    const double y = ay + ((by - ay) * t);
+    const int there = nearest(x, y);
+    if (there != a && there != b) continue;
+    host->Touch({0, drive::TouchPhase::Move, x, y});
     host->Step(1);
   }
+  host->Touch({0, drive::TouchPhase::Move, bx, by});
+  host->Step(1);
   host->Touch({0, drive::TouchPhase::Up, bx, by});
   host->Step(3);
 }
 
 bool GameJourney::FinishLevel(int maxLines) {
   int idle = 0;
+  // A line that was not taken is not offered again until the board changes: the next one is tried.
+  Json lastMissing;
+  std::size_t attempt = 0;
   for (int lines = 0; lines < maxLines;) {
     const Json board = Board();
     if (board["level"].is_null()) return false;
@@ -101,7 +129,17 @@ bool GameJourney::FinishLevel(int maxLines) {
       continue;
     }
     idle = 0;
-    Draw(board, board["missing"][0][0].get<int>(), board["missing"][0][1].get<int>());
+    const Json& missing = board["missing"];
+    if (missing == lastMissing) {
+      if (++attempt >= missing.size()) {
+        ADD_FAILURE() << "no line of " << missing.dump() << " is taken on " << board["level"].dump();
+        return false;
+      }
+    } else {
+      lastMissing = missing;
+      attempt = 0;
+    }
+    Draw(board, missing[attempt][0].get<int>(), missing[attempt][1].get<int>());
     ++lines;
   }
   return false;

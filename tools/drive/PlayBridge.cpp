@@ -3,6 +3,7 @@
 #include "DriveProtocol.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
+#include "data/DailyChallenge.h"
 #include "flow/GameplayPlayground.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/services/IServiceContainer.h"
@@ -34,16 +35,19 @@ Json PlayBridge::Board() {
   Json missing = Json::array();
   const auto& all = puzzle->Vertices();
   for (const auto& vertex : all) {
-    if (!vertex.IsAvailable() || vertex.CurrentConnectionsLeft() <= 0) continue;
+    if (!vertex.IsSelectable()) continue;
     glm::vec2 at = camera ? camera->WorldToScreenPoint(vertex.Position()) : vertex.Position();
     at.y = static_cast<float>(screen_.y) - at.y;
     vertices.push_back({{"index", vertex.Index()},
                         {"x", std::lround(at.x)},
                         {"y", std::lround(at.y)},
                         {"left", vertex.CurrentConnectionsLeft()}});
+    // Only lines that can be drawn now: both ends open, each still taking this line. A partner without
+    // lines left (a wrong line used up its count) cannot be touched, so its line is not offered.
     for (const auto& other : all) {
-      if (other.Index() > vertex.Index() && other.IsAvailable() &&
-          vertex.ContainsRequiredAvailableAndInactiveConnection(other)) {
+      if (other.Index() > vertex.Index() && other.IsSelectable() &&
+          vertex.ContainsRequiredAvailableAndInactiveConnection(other) && vertex.CanAddConnection(other) &&
+          other.CanAddConnection(vertex)) {
         missing.push_back({vertex.Index(), other.Index()});
       }
     }
@@ -67,7 +71,14 @@ void PlayBridge::Enter(const std::string& level) {
     return;
   }
   // Daily, scene and tutorial levels are outside the progression: played as their own kind.
-  const auto preset = content->GetLevelPreset(level);
+  auto preset = content->GetLevelPreset(level);
+  // The daily pictures are known only to the months that hold them.
+  for (const auto& month : content->Settings().DailyChallenges()) {
+    if (preset || !month) break;
+    for (const auto& day : month->Levels()) {
+      if (day && day->ID() == level) preset = day;
+    }
+  }
   if (!preset) throw DriveError("no level called \"" + level + "\"");
   playgrounds
       ->EnterGameplayAsync(preset, LevelType::Default,
