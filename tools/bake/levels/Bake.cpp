@@ -4,13 +4,16 @@
 #include "levels/Colour.h"
 #include "levels/Fit.h"
 #include "levels/Picture.h"
+#include "levels/Raster.h"
 #include "levels/Rng.h"
 #include "levels/Segment.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace bake {
 namespace {
@@ -21,31 +24,8 @@ constexpr double kMirrorLimit = 0.085;  // asymmetry under which a glyph is fitt
 constexpr double kLoosePiece = 0.02;    // share of the painted area under which a piece is dropped
 constexpr double kColourRadius = 14.0;  // pixels this close to the winning colour make its average
 constexpr double kNeighbourContrast = 4.5;
-
-double Area2(Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); }
-
-// Calls f(x, y) for every pixel whose centre lies in the triangle (the fit's own rule).
-template <class F>
-void ForEachPixel(int width, int height, Point p0, Point p1, Point p2, F&& f) {
-  const double ymin = std::min({p0.y, p1.y, p2.y}), ymax = std::max({p0.y, p1.y, p2.y});
-  const int row0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
-  const int row1 = std::min(height - 1, static_cast<int>(std::floor(ymax - 0.5)));
-  const Point edges[3][2] = {{p0, p1}, {p1, p2}, {p2, p0}};
-  for (int y = row0; y <= row1; ++y) {
-    const double yc = y + 0.5;
-    double xl = 1e18, xr = -1e18;
-    for (const auto& e : edges) {
-      const double ya = e[0].y, yb = e[1].y;
-      if ((yc < ya && yc < yb) || (yc > ya && yc > yb) || ya == yb) continue;
-      const double x = e[0].x + (yc - ya) * (e[1].x - e[0].x) / (yb - ya);
-      xl = std::min(xl, x), xr = std::max(xr, x);
-    }
-    if (xl > xr) continue;
-    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
-    const int x1 = std::min(width - 1, static_cast<int>(std::floor(xr - 0.5)));
-    for (int x = x0; x <= x1; ++x) f(x, y);
-  }
-}
+constexpr double kRefitBelow = 0.96;  // overlap under which a fit is tried with the other outline prices  // overlap
+                                      // under which a fit is tried with the other outline prices
 
 Mesh Mirror(const Mesh& half, double axis) {
   Mesh full = half;
@@ -107,18 +87,20 @@ std::vector<MeshTriangle> Painted(const Mesh& mesh, int empty) {
   return kept;
 }
 
+// The overlap of the painted triangles with the glyph's silhouette, both taken at the glyph's pixel
+// centres: a pixel is artwork when it is at least half opaque, and painted when its centre is inside a
+// triangle. (Sampling finer than the glyph would compare the outline with the pixels' square steps.)
 double Iou(const Picture& pic, const Mesh& mesh, const std::vector<MeshTriangle>& painted) {
-  // Two by two samples per pixel.
-  const int w = pic.width * 2, h = pic.height * 2;
+  const int w = pic.width, h = pic.height;
   std::vector<std::uint8_t> covered(static_cast<std::size_t>(w) * h, 0);
   for (const auto& t : painted) {
-    auto scaled = [&](int v) { return Point{mesh.points[v].x * 2, mesh.points[v].y * 2}; };
-    ForEachPixel(w, h, scaled(t.a), scaled(t.b), scaled(t.c), [&](int x, int y) { covered[y * w + x] = 1; });
+    ForEachPixel(w, h, mesh.points[t.a], mesh.points[t.b], mesh.points[t.c],
+                 [&](int x, int y) { covered[y * w + x] = 1; });
   }
   double both = 0, either = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const bool art = pic.Opaque(x / 2, y / 2);
+      const bool art = pic.Opaque(x, y);
       const bool in = covered[y * w + x] != 0;
       both += art && in ? 1 : 0;
       either += art || in ? 1 : 0;
@@ -315,28 +297,41 @@ double HeightField::At(double x, double y) const {
 
 BakeResult BakeLevel(const BakeRequest& request) {
   BakeResult result;
-  const Picture pic = Prepare(request.glyph);
-  const double pixel = kPictureHalfWidth / (pic.width / 2.0);
-  result.mirrored = Asymmetry(pic) < kMirrorLimit;
+  const Picture even = Prepare(request.glyph, OutlineCost::kEven);
+  std::optional<Picture> contrast;  // prepared when a fit needs it
+  const double pixel = kPictureHalfWidth / (even.width / 2.0);
+  result.mirrored = Asymmetry(even) < kMirrorLimit;
   for (int attempt = 0; attempt < request.attempts; ++attempt) {
     result.attempts = attempt + 1;
     FitSettings settings;
-    settings.x0 = 0, settings.y0 = 0, settings.x1 = pic.width, settings.y1 = pic.height;
+    settings.x0 = 0, settings.y0 = 0, settings.x1 = even.width, settings.y1 = even.height;
     settings.target = request.target;
     settings.sweeps = request.sweeps;
     settings.minDistance = kMinDistance / pixel;
     settings.levelUnit = pixel;
     settings.seed = request.seed * 7919 + static_cast<std::uint64_t>(attempt) * 104729 + 17;
     if (result.mirrored) {
-      settings.x1 = pic.width / 2.0;
+      settings.x1 = even.width / 2.0;
       settings.target = (request.target + 1) / 2;
       settings.axisGap = settings.minDistance / 2;
     }
-    Mesh mesh = Fit(pic, settings);
-    if (result.mirrored) mesh = Mirror(mesh, pic.width / 2.0);
-    const std::vector<MeshTriangle> painted = Painted(mesh, pic.Empty());
-    result.iou = Iou(pic, mesh, painted);
-    Shaped shaped = ToLevel(pic, mesh, painted);
+    auto fit = [&](const Picture& pic) {
+      Mesh mesh = Fit(pic, settings);
+      if (result.mirrored) mesh = Mirror(mesh, pic.width / 2.0);
+      std::vector<MeshTriangle> painted = Painted(mesh, pic.Empty());
+      const double iou = Iou(pic, mesh, painted);
+      return std::tuple{std::move(mesh), std::move(painted), iou};
+    };
+    auto [mesh, painted, iou] = fit(even);
+    // Even outline prices give the truest outlines, but can let a thin part go: then the picture is
+    // fitted again with prices that hold on to it, and the closer fit is kept.
+    if (iou < kRefitBelow) {
+      if (!contrast) contrast = Prepare(request.glyph, OutlineCost::kContrast);
+      auto [otherMesh, otherPainted, otherIou] = fit(*contrast);
+      if (otherIou > iou) mesh = std::move(otherMesh), painted = std::move(otherPainted), iou = otherIou;
+    }
+    result.iou = iou;
+    Shaped shaped = ToLevel(even, mesh, painted);
     result.colourError = shaped.colourError;
     const HeightField field(shaped.level);
     Shade(shaped, field);

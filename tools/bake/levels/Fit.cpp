@@ -20,37 +20,19 @@ constexpr int kThinningSweeps = 30;
 
 enum Side : std::uint8_t { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
 
-double Area2(Point p, Point q, Point r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); }
-
 // Data cost of every option for one triangle, from the row prefix sums.
 void DataCosts(const Picture& pic, Point p0, Point p1, Point p2, double* out) {
   const int k = pic.options, w = pic.width * pic.sub, height = pic.height * pic.sub;
   const double sub = pic.sub;
   p0 = {p0.x * sub, p0.y * sub}, p1 = {p1.x * sub, p1.y * sub}, p2 = {p2.x * sub, p2.y * sub};
   for (int o = 0; o < k; ++o) out[o] = 0;
-  const double ymin = std::min({p0.y, p1.y, p2.y}), ymax = std::max({p0.y, p1.y, p2.y});
-  const int row0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
-  const int row1 = std::min(height - 1, static_cast<int>(std::floor(ymax - 0.5)));
-  const Point edges[3][2] = {{p0, p1}, {p1, p2}, {p2, p0}};
   bool any = false;
-  for (int y = row0; y <= row1; ++y) {
-    const double yc = y + 0.5;
-    double xl = 1e18, xr = -1e18;
-    for (const auto& e : edges) {
-      const double ya = e[0].y, yb = e[1].y;
-      if ((yc < ya && yc < yb) || (yc > ya && yc > yb) || ya == yb) continue;
-      const double x = e[0].x + (yc - ya) * (e[1].x - e[0].x) / (yb - ya);
-      xl = std::min(xl, x), xr = std::max(xr, x);
-    }
-    if (xl > xr) continue;
-    const int x0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5)));
-    const int x1 = std::min(w - 1, static_cast<int>(std::floor(xr - 0.5)));
-    if (x0 > x1) continue;
+  ForEachSpan(w, height, p0, p1, p2, [&](int y, int x0, int x1) {
     any = true;
     const float* hi = &pic.prefix[((static_cast<std::size_t>(y) * (w + 1)) + x1 + 1) * k];
     const float* lo = &pic.prefix[((static_cast<std::size_t>(y) * (w + 1)) + x0) * k];
     for (int o = 0; o < k; ++o) out[o] += static_cast<double>(hi[o] - lo[o]);
-  }
+  });
   if (!any) {
     // Smaller than a pixel: its area's share of the pixel under its centre.
     const int x = std::clamp(static_cast<int>((p0.x + p1.x + p2.x) / 3.0), 0, w - 1);
@@ -118,6 +100,7 @@ class Annealer {
     for (int pass = 0; pass < 3; ++pass) {
       for (int i = 0; i < aliveVertices_ * 2; ++i) TryFlip();
     }
+    Polish();
     return Result();
   }
 
@@ -266,9 +249,39 @@ class Annealer {
     Point p = pts_[v];
     if (!(side & (kLeft | kRight))) p.x += rng_.Normal() * step_;
     if (!(side & (kTop | kBottom))) p.y += rng_.Normal() * step_;
+    TryMoveTo(v, p);
+  }
+
+  // Small steps of every vertex that touches a painted triangle, kept while they lower the energy:
+  // the annealing ends on a coarse grain, and outlines gain from the last fraction of a pixel.
+  void Polish() {
+    constexpr double kSteps[] = {0.5, 0.25};
+    constexpr double kDirections[8][2] = {
+        {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071, 0.7071}, {-0.7071, 0.7071}, {0.7071, -0.7071}, {-0.7071, -0.7071}};
+    for (double step : kSteps) {
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int v = 0; v < static_cast<int>(pts_.size()); ++v) {
+          if (!alive_[v]) continue;
+          const std::uint8_t side = side_[v];
+          if ((side & (kLeft | kRight)) && (side & (kTop | kBottom))) continue;
+          bool painted = false;
+          for (int t : incident_[v]) painted = painted || tris_[t].option != pic_.Empty();
+          if (!painted) continue;
+          for (const auto& d : kDirections) {
+            Point p = pts_[v];
+            if (!(side & (kLeft | kRight))) p.x += d[0] * step;
+            if (!(side & (kTop | kBottom))) p.y += d[1] * step;
+            TryMoveTo(v, p);
+          }
+        }
+      }
+    }
+  }
+
+  bool TryMoveTo(int v, Point p) {
     p.x = std::clamp(p.x, s_.x0, s_.x1);
     p.y = std::clamp(p.y, s_.y0, s_.y1);
-    if (!FarFromOthers(p, v)) return;
+    if (!FarFromOthers(p, v)) return false;
     const Point old = pts_[v];
     pts_[v] = p;
     double delta = 0;
@@ -277,7 +290,7 @@ class Annealer {
       const auto& tri = tris_[t];
       if (Area2(pts_[tri.v[0]], pts_[tri.v[1]], pts_[tri.v[2]]) < kMinArea2) {
         pts_[v] = old;
-        return;
+        return false;
       }
       int option = 0;
       const double e = Energy(tri.v[0], tri.v[1], tri.v[2], &option);
@@ -286,7 +299,7 @@ class Annealer {
     }
     if (!Accept(delta)) {
       pts_[v] = old;
-      return;
+      return false;
     }
     for (std::size_t i = 0; i < incident_[v].size(); ++i) {
       Tri& tri = tris_[incident_[v][i]];
@@ -294,6 +307,7 @@ class Annealer {
       tri.option = moved_[i].first;
       tris_[incident_[v][i]].energy = moved_[i].second;
     }
+    return true;
   }
 
   // The triangle other than t that has the edge b -> a, or -1.

@@ -2,15 +2,12 @@
 // Fits a triangle mesh over a rectangle of the picture by annealing: vertices move, edges flip,
 // vertices come and go, and a price per vertex adapts until the painted triangles meet the target.
 #include "levels/Picture.h"
+#include "levels/Raster.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace bake {
-
-struct Point {
-  double x = 0, y = 0;
-};
 
 struct MeshTriangle {
   int a = 0, b = 0, c = 0;

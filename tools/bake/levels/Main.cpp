@@ -3,6 +3,10 @@
 //   glintora-bake --content DIR --out SHARE [--cache DIR] [--jobs N] [--font FILE] [--only ID,...]
 //                 [--contact-sheet FILE.png] [--report FILE.tsv] [--stamp FILE]
 //   glintora-bake --reuse PUZZLES_DIR --out SHARE [--stamp FILE]
+//   glintora-bake --content DIR --tiers N [--jobs N] [--font FILE] [--contact-sheet FILE.png] [--report FILE.tsv]
+//
+// --tiers fits every Nth picture of the manifests at 30, 80 and 160 triangles, prints the medians per
+// size and writes nothing else: the figure to watch when the method changes.
 #include "levels/Bake.h"
 #include "levels/Catalogue.h"
 #include "levels/Check.h"
@@ -17,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -31,11 +36,12 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 // Bump when a change to the method changes its output, so that cached levels are baked again.
-constexpr const char* kMethodVersion = "glintora-bake-3";
+constexpr const char* kMethodVersion = "glintora-bake-4";
 
 struct Options {
   fs::path content, out, cache, font, contactSheet, report, stamp, reuse;
   int jobs = 0;
+  int tiers = 0;  // every how many pictures --tiers takes
   std::set<std::string> only;
 };
 
@@ -43,7 +49,9 @@ struct Options {
   std::cerr << "glintora-bake: " << problem << "\n"
             << "usage: glintora-bake --content DIR --out SHARE [--cache DIR] [--jobs N] [--font FILE]\n"
             << "                     [--only ID,...] [--contact-sheet FILE.png] [--report FILE] [--stamp FILE]\n"
-            << "       glintora-bake --reuse PUZZLES_DIR --out SHARE [--stamp FILE]\n";
+            << "       glintora-bake --reuse PUZZLES_DIR --out SHARE [--stamp FILE]\n"
+            << "       glintora-bake --content DIR --tiers N [--jobs N] [--font FILE] [--contact-sheet FILE.png]\n"
+            << "                     [--report FILE]\n";
   std::exit(2);
 }
 
@@ -75,6 +83,10 @@ Options Parse(int argc, char** argv) {
       const std::string v = value();
       o.jobs = std::atoi(v.c_str());
       if (o.jobs < 0 || v.empty()) Usage("--jobs wants a number");
+    } else if (arg == "--tiers") {
+      const std::string v = value();
+      o.tiers = std::atoi(v.c_str());
+      if (o.tiers <= 0) Usage("--tiers wants a number above 0");
     } else if (arg == "--only") {
       std::string list = value(), id;
       std::istringstream in(list);
@@ -83,7 +95,7 @@ Options Parse(int argc, char** argv) {
       Usage("unknown option " + arg);
     }
   }
-  if (o.out.empty()) Usage("--out is required");
+  if (o.out.empty() && o.tiers == 0) Usage("--out is required");
   if (o.reuse.empty() && o.content.empty()) Usage("--content or --reuse is required");
   return o;
 }
@@ -174,11 +186,21 @@ void BakeAuthored(const Options& o, const bake::ManifestLevel& level) {
   bake::WriteIfChanged(o.out / "puzzles" / (level.id + ".tutorial.json"), puzzle);
 }
 
-void ContactSheet(const fs::path& path, const std::vector<Job>& jobs, const bake::GlyphFont& font) {
-  constexpr int kCell = 112, kColumns = 8;
-  const int rows = (static_cast<int>(jobs.size()) + kColumns - 1) / kColumns;
+// Sheets of cells on the night ground and on a light one: FILE.png and FILE-light.png, with FILE.txt
+// naming the cells. A cell is the glyph followed by one or more levels made from it.
+struct SheetCell {
+  std::uint32_t glyph = 0;
+  std::vector<const bake::Level*> levels;
+  std::string label;
+};
+
+void ContactSheet(const fs::path& path, const std::vector<SheetCell>& cells, const bake::GlyphFont& font) {
+  constexpr int kSquare = 112, kWidth = 16 * kSquare;
+  const int across = static_cast<int>(cells.empty() ? 1 : cells[0].levels.size() + 1);
+  const int columns = std::max(1, kWidth / (across * kSquare));
+  const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
   for (int style = 0; style < 2; ++style) {
-    bake::Image image{kCell * 2 * kColumns, kCell * std::max(1, rows), {}};
+    bake::Image image{kSquare * across * columns, kSquare * std::max(1, rows), {}};
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     const std::uint8_t ground[2][3] = {{24, 26, 56}, {226, 228, 236}};  // the night sky, and a light one
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
@@ -186,17 +208,132 @@ void ContactSheet(const fs::path& path, const std::vector<Job>& jobs, const bake
       image.rgba[i + 3] = 255;
     }
     std::string index;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      const int x = static_cast<int>(i % kColumns) * kCell * 2, y = static_cast<int>(i / kColumns) * kCell;
-      bake::DrawGlyph(image, x, y, kCell, font.Load(jobs[i].level->glyph));
-      bake::DrawLevel(image, x + kCell, y, kCell, jobs[i].result.level);
-      index += fmt::format("{}\t{}\t{}\t{:.3f}\n", i, jobs[i].level->id, jobs[i].level->triangles, jobs[i].result.iou);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int x = static_cast<int>(i % columns) * kSquare * across, y = static_cast<int>(i / columns) * kSquare;
+      bake::DrawGlyph(image, x, y, kSquare, font.Load(cells[i].glyph));
+      for (std::size_t k = 0; k < cells[i].levels.size(); ++k) {
+        bake::DrawLevel(image, x + static_cast<int>(k + 1) * kSquare, y, kSquare, *cells[i].levels[k]);
+      }
+      index += fmt::format("{}\t{}\n", i, cells[i].label);
     }
     fs::path file = path;
     if (style == 1) file.replace_filename(path.stem().string() + "-light" + path.extension().string());
     bake::WritePng(file, image);
     if (style == 0) bake::WriteIfChanged(fs::path(path).replace_extension(".txt"), index);
   }
+}
+
+bake::BakeRequest Request(const bake::ManifestLevel& level, const bake::GlyphFont& font) {
+  bake::BakeRequest request;
+  request.id = level.id;
+  request.glyph = font.Load(level.glyph);
+  request.target = level.triangles;
+  request.sweeps = TargetSweeps(request.target);
+  request.realistic = level.realistic;
+  request.mechanics = level.mechanics;
+  request.seed = bake::Hash(request.id.data(), request.id.size());
+  return request;
+}
+
+// Every level of the manifests in play order: the collection, the daily pool and tutorial, the scenes.
+std::vector<const bake::ManifestLevel*> AllLevels(const bake::Manifest& manifest) {
+  std::vector<const bake::ManifestLevel*> all;
+  for (const auto& block : manifest.blocks) {
+    for (const auto& level : block.levels) all.push_back(&level);
+  }
+  for (const auto& level : manifest.daily) all.push_back(&level);
+  all.push_back(&manifest.dailyTutorial);
+  for (const auto& scene : manifest.scenes) {
+    for (const auto& level : scene.levels) all.push_back(&level);
+  }
+  return all;
+}
+
+// Runs work(i) for i in [0, count) on the given number of threads (0: all cores).
+template <class F>
+void Parallel(int count, int jobs, F&& work) {
+  std::atomic<int> next{0};
+  const int threads = jobs > 0 ? jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  pool.reserve(threads);
+  for (int t = 0; t < threads; ++t) {
+    pool.emplace_back([&]() {
+      for (int i = next++; i < count; i = next++) work(i);
+    });
+  }
+  for (auto& t : pool) t.join();
+}
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The same pictures fitted at the three sizes, to compare methods by.
+int Tiers(const Options& o) {
+  constexpr int kTiers[3] = {30, 80, 160};
+  const bake::GlyphFont font(o.font.empty() ? bake::DefaultFontPath() : o.font);
+  const bake::Manifest manifest = bake::ReadManifest(o.content, [&font](std::uint32_t cp) { return font.Has(cp); });
+  std::vector<const bake::ManifestLevel*> subjects;
+  int n = 0;
+  for (const auto* level : AllLevels(manifest)) {
+    if (level->glyph != 0 && n++ % o.tiers == 0) subjects.push_back(level);
+  }
+  struct Fit {
+    bake::BakeResult result;
+    double seconds = 0;
+  };
+  std::vector<Fit> fits(subjects.size() * 3);
+  std::atomic<int> done{0};
+  std::mutex progress;
+  const bool tty = isatty(STDERR_FILENO) != 0;
+  const auto start = std::chrono::steady_clock::now();
+  Parallel(static_cast<int>(fits.size()), o.jobs, [&](int i) {
+    bake::BakeRequest request = Request(*subjects[i / 3], font);
+    request.target = kTiers[i % 3];
+    request.sweeps = TargetSweeps(request.target);
+    const double before = ThreadCpuSeconds();
+    fits[i].result = bake::BakeLevel(request);
+    fits[i].seconds = ThreadCpuSeconds() - before;
+    const std::lock_guard lock(progress);
+    Progress(++done, static_cast<int>(fits.size()), tty);
+  });
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::string report = "id\ttier\ttriangles\tsegments\tiou\tcolour_error\tattempts\tcpu_seconds\n";
+  double cpu = 0;
+  int failed = 0;
+  for (int tier = 0; tier < 3; ++tier) {
+    std::vector<double> iou, error, segments, seconds;
+    for (std::size_t s = 0; s < subjects.size(); ++s) {
+      const Fit& fit = fits[s * 3 + tier];
+      iou.push_back(fit.result.iou);
+      error.push_back(fit.result.colourError);
+      segments.push_back(static_cast<double>(fit.result.level.segmentsBounds.size()));
+      seconds.push_back(fit.seconds);
+      cpu += fit.seconds;
+      failed += fit.result.problems.empty() ? 0 : 1;
+      report += fmt::format("{}\t{}\t{}\t{}\t{:.4f}\t{:.2f}\t{}\t{:.3f}\n", subjects[s]->id, kTiers[tier],
+                            fit.result.level.triangles.size(), fit.result.level.segmentsBounds.size(), fit.result.iou,
+                            fit.result.colourError, fit.result.attempts, fit.seconds);
+    }
+    std::cerr << fmt::format("  {:3} triangles: median IoU {:.4f}, colour error {:.2f}, segments {}, {:.2f} s CPU\n",
+                             kTiers[tier], Median(iou), Median(error), Median(segments), Median(seconds));
+  }
+  std::cerr << fmt::format("glintora-bake: {} pictures at three sizes in {:.1f} s ({:.1f} s CPU); {} broke the rules\n",
+                           subjects.size(), wall, cpu, failed);
+  if (!o.report.empty()) bake::WriteIfChanged(o.report, report);
+  if (!o.contactSheet.empty()) {
+    std::vector<SheetCell> cells;
+    cells.reserve(subjects.size());
+    for (std::size_t s = 0; s < subjects.size(); ++s) {
+      cells.push_back({subjects[s]->glyph,
+                       {&fits[s * 3].result.level, &fits[s * 3 + 1].result.level, &fits[s * 3 + 2].result.level},
+                       subjects[s]->id});
+    }
+    ContactSheet(o.contactSheet, cells, font);
+  }
+  return 0;
 }
 
 int Run(const Options& o) {
@@ -206,82 +343,68 @@ int Run(const Options& o) {
 
   std::vector<Job> jobs;
   std::vector<const bake::ManifestLevel*> authored;
-  auto add = [&](const bake::ManifestLevel& level) {
-    if (!o.only.empty() && !o.only.contains(level.id)) return;
-    if (level.glyph == 0) {
-      authored.push_back(&level);
+  for (const auto* level : AllLevels(manifest)) {
+    if (!o.only.empty() && !o.only.contains(level->id)) continue;
+    if (level->glyph == 0) {
+      authored.push_back(level);
     } else {
-      jobs.push_back({&level, {}, false, {}, {}});
+      jobs.push_back({level, {}, false, {}, {}});
     }
-  };
-  for (const auto& block : manifest.blocks) {
-    for (const auto& level : block.levels) add(level);
-  }
-  for (const auto& level : manifest.daily) add(level);
-  add(manifest.dailyTutorial);
-  for (const auto& scene : manifest.scenes) {
-    for (const auto& level : scene.levels) add(level);
   }
   for (const auto* level : authored) BakeAuthored(o, *level);
 
   const bool tty = isatty(STDERR_FILENO) != 0;
-  std::atomic<int> next{0}, done{0};
+  std::atomic<int> done{0};
   std::mutex progress;
   const int total = static_cast<int>(jobs.size());
-  auto work = [&]() {
-    for (int i = next++; i < total; i = next++) {
-      Job& job = jobs[i];
-      bake::BakeRequest request;
-      request.id = job.level->id;
-      request.glyph = font.Load(job.level->glyph);
-      request.target = job.level->triangles;
-      request.sweeps = TargetSweeps(request.target);
-      request.realistic = job.level->realistic;
-      request.mechanics = job.level->mechanics;
-      request.seed = bake::Hash(request.id.data(), request.id.size());
-      const fs::path cached = o.cache.empty() ? fs::path() : o.cache / (request.id + "-" + CacheKey(request) + ".json");
-      bool hit = false;
-      if (!cached.empty() && fs::exists(cached)) {
-        try {
-          const json c = json::parse(bake::ReadFile(cached));
-          job.puzzle = c.at("puzzle").dump();
-          job.model = c.at("model").dump();
-          job.result.level = bake::LevelFromJson(c.at("puzzle"));
-          job.result.iou = c.at("iou").get<double>();
-          job.result.colourError = c.at("colourError").get<double>();
-          job.result.attempts = c.at("attempts").get<int>();
-          hit = job.cached = true;
-        } catch (const std::exception&) {
-          hit = false;  // a damaged entry is baked again
-        }
+  // The biggest pictures first, so that no long fit is left running alone at the end.
+  std::vector<int> order(jobs.size());
+  for (int i = 0; i < total; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&jobs](int a, int b) {
+    const int ta = jobs[a].level->triangles, tb = jobs[b].level->triangles;
+    return ta != tb ? ta > tb : a < b;
+  });
+  Parallel(total, o.jobs, [&](int n) {
+    Job& job = jobs[order[n]];
+    const bake::BakeRequest request = Request(*job.level, font);
+    const fs::path cached = o.cache.empty() ? fs::path() : o.cache / (request.id + "-" + CacheKey(request) + ".json");
+    bool hit = false;
+    if (!cached.empty() && fs::exists(cached)) {
+      try {
+        const json c = json::parse(bake::ReadFile(cached));
+        job.puzzle = c.at("puzzle").dump();
+        job.model = c.at("model").dump();
+        job.result.level = bake::LevelFromJson(c.at("puzzle"));
+        job.result.iou = c.at("iou").get<double>();
+        job.result.colourError = c.at("colourError").get<double>();
+        job.result.attempts = c.at("attempts").get<int>();
+        hit = job.cached = true;
+      } catch (const std::exception&) {
+        hit = false;  // a damaged entry is baked again
       }
-      if (!hit) {
-        job.result = bake::BakeLevel(request);
-        if (job.result.problems.empty()) {
-          const json puzzle = bake::PuzzleJson(job.result.level);
-          const json model = bake::ModelJson(job.result.model);
-          job.puzzle = puzzle.dump();
-          job.model = model.dump();
-          if (!cached.empty()) {
-            const json entry = {{"puzzle", puzzle},
-                                {"model", model},
-                                {"iou", job.result.iou},
-                                {"colourError", job.result.colourError},
-                                {"attempts", job.result.attempts}};
-            bake::WriteIfChanged(cached, entry.dump());
-          }
-        }
-      }
-      if (request.realistic) bake::WritePng(o.out / "textures" / (request.id + ".png"), request.glyph);
-      const std::lock_guard lock(progress);
-      Progress(++done, total, tty);
     }
-  };
+    if (!hit) {
+      job.result = bake::BakeLevel(request);
+      if (job.result.problems.empty()) {
+        const json puzzle = bake::PuzzleJson(job.result.level);
+        const json model = bake::ModelJson(job.result.model);
+        job.puzzle = puzzle.dump();
+        job.model = model.dump();
+        if (!cached.empty()) {
+          const json entry = {{"puzzle", puzzle},
+                              {"model", model},
+                              {"iou", job.result.iou},
+                              {"colourError", job.result.colourError},
+                              {"attempts", job.result.attempts}};
+          bake::WriteIfChanged(cached, entry.dump());
+        }
+      }
+    }
+    if (request.realistic) bake::WritePng(o.out / "textures" / (request.id + ".png"), request.glyph);
+    const std::lock_guard lock(progress);
+    Progress(++done, total, tty);
+  });
   const int threads = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  pool.reserve(threads);
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-  for (auto& t : pool) t.join();
 
   std::vector<std::string> failed;
   for (const Job& job : jobs) {
@@ -324,7 +447,16 @@ int Run(const Options& o) {
                              values.size(), Median(values), Median(error[tier]), Median(segments[tier]));
   }
   if (!o.report.empty()) bake::WriteIfChanged(o.report, report);
-  if (!o.contactSheet.empty()) ContactSheet(o.contactSheet, jobs, font);
+  if (!o.contactSheet.empty()) {
+    std::vector<SheetCell> cells;
+    cells.reserve(jobs.size());
+    for (const Job& job : jobs) {
+      cells.push_back({job.level->glyph,
+                       {&job.result.level},
+                       fmt::format("{}\t{}\t{:.3f}", job.level->id, job.level->triangles, job.result.iou)});
+    }
+    ContactSheet(o.contactSheet, cells, font);
+  }
   Touch(o.stamp);
   return 0;
 }
@@ -334,6 +466,7 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
   const Options options = Parse(argc, argv);
   try {
+    if (options.tiers > 0) return Tiers(options);
     return options.reuse.empty() ? Run(options) : Reuse(options);
   } catch (const bake::ManifestError& error) {
     std::cerr << "glintora-bake: " << error.what() << "\n";

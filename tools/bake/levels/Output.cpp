@@ -1,5 +1,7 @@
 #include "levels/Output.h"
 
+#include "levels/Raster.h"
+
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -147,27 +149,18 @@ void DrawLevel(Image& image, int x0, int y0, int size, const Level& level) {
   for (const auto& t : level.triangles) {
     const double xs[3] = {px(level.vertices[t.a].x), px(level.vertices[t.b].x), px(level.vertices[t.c].x)};
     const double ys[3] = {py(level.vertices[t.a].y), py(level.vertices[t.b].y), py(level.vertices[t.c].y)};
-    const int row0 = std::max(y0, static_cast<int>(std::floor(std::min({ys[0], ys[1], ys[2]}))));
-    const int row1 = std::min(y0 + size - 1, static_cast<int>(std::ceil(std::max({ys[0], ys[1], ys[2]}))));
-    for (int y = row0; y <= row1; ++y) {
-      const double yc = y + 0.5;
-      double xl = 1e18, xr = -1e18;
-      for (int e = 0; e < 3; ++e) {
-        const double ya = ys[e], yb = ys[(e + 1) % 3];
-        if ((yc < ya && yc < yb) || (yc > ya && yc > yb) || ya == yb) continue;
-        const double x = xs[e] + (yc - ya) * (xs[(e + 1) % 3] - xs[e]) / (yb - ya);
-        xl = std::min(xl, x), xr = std::max(xr, x);
-      }
-      if (xl > xr) continue;
-      // Half a pixel wider on both sides so that no seam shows between triangles.
-      const int c0 = std::max(x0, static_cast<int>(std::floor(xl)));
-      const int c1 = std::min(x0 + size - 1, static_cast<int>(std::ceil(xr)) - 1);
-      for (int x = c0; x <= c1; ++x) {
-        std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(std::lround(t.color[k] * 255));
-        p[3] = 255;
-      }
-    }
+    // Rows whose centre the triangle covers, half a pixel wider on both sides so that no seam shows
+    // between triangles.
+    ForEachRow({xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, y0, y0 + size - 1,
+               [&](int y, double left, double right) {
+                 const int c0 = std::max(x0, static_cast<int>(std::floor(left)));
+                 const int c1 = std::min(x0 + size - 1, static_cast<int>(std::ceil(right)) - 1);
+                 for (int x = c0; x <= c1; ++x) {
+                   std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                   for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(std::lround(t.color[k] * 255));
+                   p[3] = 255;
+                 }
+               });
   }
 }
 

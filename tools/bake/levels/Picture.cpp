@@ -176,9 +176,11 @@ std::vector<double> DistanceToBackground(int w, int h, const std::vector<double>
   return d;
 }
 
-std::vector<double> Weights(const Picture& p, const std::vector<int>& label) {
+void Weights(Picture& p, const std::vector<int>& label) {
   const int w = p.width, h = p.height;
-  std::vector<double> weight(static_cast<std::size_t>(w) * h, 1.0);
+  std::vector<double>& weight = p.weight;
+  weight.assign(static_cast<std::size_t>(w) * h, 1.0);
+  p.outlineWeight.assign(static_cast<std::size_t>(w) * h, 1.0);
   const std::vector<double> distance = DistanceToBackground(w, h, p.alpha);
   // Compact dark blobs (eyes, nostrils): connected pixels of one dark colour, small and roundish.
   std::vector<double> blob(static_cast<std::size_t>(w) * h, 1.0);
@@ -230,15 +232,16 @@ std::vector<double> Weights(const Picture& p, const std::vector<int>& label) {
       double value = 1.0 + 2.0 * std::min(1.0, contrast / 30.0);  // up to 3x for local contrast
       const double thin = widest <= 3.5 ? 1.5 : 1.0;              // limbs a few pixels wide
       weight[i] = value * std::min(4.5, thin * blob[i]);
+      p.outlineWeight[i] = p.outline == OutlineCost::kEven ? std::min(4.5, thin * blob[i]) : weight[i];
     }
   }
-  return weight;
 }
 
 }  // namespace
 
-Picture Prepare(const Glyph& glyph) {
+Picture Prepare(const Glyph& glyph, OutlineCost outline) {
   Picture p;
+  p.outline = outline;
   p.width = glyph.width;
   p.height = glyph.height;
   const std::size_t n = static_cast<std::size_t>(p.width) * p.height;
@@ -286,7 +289,7 @@ Picture Prepare(const Glyph& glyph) {
   for (std::size_t i = 0; i < n; ++i) {
     if (p.alpha[i] >= 0.5) label[i] = NearestColour(p.palette, p.smoothed[i]);
   }
-  p.weight = Weights(p, label);
+  Weights(p, label);
 
   const int k = p.options, sw = p.width * p.sub, sh = p.height * p.sub;
   const double share = 1.0 / (p.sub * p.sub);
@@ -312,7 +315,7 @@ Picture Prepare(const Glyph& glyph) {
       for (int option = 0; option < k; ++option) {
         double cost;
         if (option == p.Empty()) {
-          cost = a * kArtworkLeftEmpty * wt;
+          cost = a * kArtworkLeftEmpty * p.outlineWeight[i];
         } else {
           const Lab& c = p.palette[option];
           const Lab& s = p.smoothed[i];
