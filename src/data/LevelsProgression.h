@@ -1,6 +1,7 @@
 #pragma once
 // The level progression: ordered blocks of levels, as remote configuration gives it.
 #include "data/LevelConfig.h"
+#include "ui/menu/carousel/ICarouselItemDefinition.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,8 +18,11 @@ class ProgressionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class LevelsBlockConfig {
+// One entry of the block carousel: its height is the block view's (a header when it needs levels, then
+// its rows of buttons).
+class LevelsBlockConfig final : public UI::ICarouselItemDefinition {
  public:
+  float GetItemHeight() const override;
   const std::string& Name() const { return name_; }
   std::int32_t CompleteLevelsRequired() const { return completeLevelsRequired_; }
   const std::vector<std::shared_ptr<LevelConfig>>& Levels() const { return levels_; }

@@ -1,15 +1,52 @@
 #pragma once
-// The common base of the collection layouts.
+// The root of the block-carousel collection: it builds the list from the progression, restores the scroll
+// position (kept for the whole run), starts the collection tutorial on the next level's button, and
+// lets the start-up and the main menu wait until the list is ready and its visible icons are loaded.
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "ui/menu/carousel/CarouselScrollComponent.h"
+#include "utils/async/AsyncTracker.h"
 
-namespace Quarnel::Pellion {
+#include <memory>
 
-class CollectionController : public engine::Component {
+namespace Quarnel::Pellion::UI {
+
+class CollectionController final : public engine::Component {
  public:
-  // Ends when the level icons of the first screen are ready (or the token is cancelled).
-  virtual engine::Task<> WaitRequiredIconsToLoad(engine::CancellationToken token);
+  // The scroll memory of the run.
+  static float ScrollPosition();
+  static bool IsScrollPositionRestored();
+
+  engine::Ref<CarouselScrollComponent> carouselScrollComponent;
+  engine::Template tutorialTemplate;
+  engine::Ref<engine::Node> content;
+  engine::Template categoryButtonTemplate;  // not used by this layout
+  engine::Ref<engine::Node> tutorialView;
+
+  bool IsInitialized() const { return isInitialized; }
+  engine::Task<> WaitForInitialization(engine::CancellationToken token);
+  // Ends in the first frame in which every visible, unlocked, completed level shows its icon (or its
+  // load has failed).
+  engine::Task<> WaitRequiredIconsToLoad(engine::CancellationToken token);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void OnScrolled(glm::vec2 position);
+  void StartTutorial();
+
+  engine::Ref<engine::ui::Canvas> canvas;
+  std::unique_ptr<Foundation::Utils::AsyncTracker> asyncTracker = std::make_unique<Foundation::Utils::AsyncTracker>();
+  bool isInitialized = false;
+  int skipFrames = 2;
 };
 
-}  // namespace Quarnel::Pellion
+}  // namespace Quarnel::Pellion::UI

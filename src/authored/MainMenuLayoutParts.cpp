@@ -1,0 +1,130 @@
+#include "authored/MainMenuLayoutParts.h"
+
+#include "data/styles/StylesSelectors.h"
+#include "engine/ui/kit/Kit.h"
+#include "modules/movasi/LocalizationPickers.h"
+
+namespace Quarnel::Pellion::Authored::MenuParts {
+
+namespace kit = engine::ui::kit;
+
+const kit::Theme& Night() { return kit::GetTheme("default"); }
+
+glm::vec4 ToneOf(const kit::Theme& theme, Tone tone) {
+  switch (tone) {
+    case Tone::Background:
+      return theme.background;
+    case Tone::Card:
+      return theme.card;
+    case Tone::CardRaised:
+      return theme.cardRaised;
+    case Tone::Line:
+      return theme.line;
+    case Tone::Text:
+      return theme.text;
+    case Tone::TextMuted:
+      return theme.textMuted;
+    case Tone::Accent:
+      return theme.accent;
+    case Tone::OnAccent:
+      return theme.onAccent;
+    case Tone::Scrim:
+      return theme.scrim;
+  }
+  return theme.text;
+}
+
+void Styled(engine::ui::Graphic& graphic, Tone tone, float alpha) {
+  const auto shade = [tone, alpha](const kit::Theme& theme) {
+    glm::vec4 color = ToneOf(theme, tone);
+    color.a *= alpha;
+    return color;
+  };
+  graphic.SetColor(shade(Night()));
+  auto* selector = graphic.GetNode().AddComponent<StylesGraphicColorSelector>();
+  selector->styles = {{"default", shade(kit::GetTheme("default"))}, {"dark", shade(kit::GetTheme("dark"))}};
+}
+
+engine::ui::RectTransform& Place(engine::Node& node, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                                 glm::vec2 position, glm::vec2 size) {
+  auto& rect = engine::ui::RectTransform::Of(node);
+  rect.SetLayout({anchorMin, anchorMax, pivot, position, size});
+  return rect;
+}
+
+engine::Node& Group(engine::Node& parent, const std::string& name) {
+  engine::Node* node = engine::Node::Create(name, &parent);
+  engine::ui::RectTransform::Of(*node).Stretch();
+  return *node;
+}
+
+engine::ui::Image& Card(engine::Node& parent, const std::string& name, Tone tone, float radius, bool raycast) {
+  engine::Node& node = Group(parent, name);
+  auto* image = node.AddComponent<engine::ui::Image>();
+  image->SetSprite(kit::RoundedSprite(radius));
+  image->SetType(engine::ui::Image::Type::Sliced);
+  image->SetRaycastTarget(raycast);
+  Styled(*image, tone);
+  return *image;
+}
+
+engine::ui::Label& Glyph(engine::Node& parent, const std::string& name, const std::string& icon, float size, Tone tone,
+                         bool followStyle) {
+  engine::ui::Label& label = kit::Text(parent, name, icon, Night(), kit::TextRole::Title);
+  engine::TextStyle style = label.Style();
+  style.font = "Icons";
+  style.size = size;
+  style.maxSize = size;
+  style.horizontal = engine::HorizontalAlign::Center;
+  style.vertical = engine::VerticalAlign::Middle;
+  style.wrap = false;
+  label.SetStyle(style);
+  label.GetRectTransform().SetSizeDelta({size * 1.25F, size * 1.25F});
+  if (followStyle) {
+    Styled(label, tone);
+  } else {
+    label.SetColor(ToneOf(Night(), tone));
+  }
+  return label;
+}
+
+engine::ui::Label& Words(engine::Node& parent, const std::string& name, const std::string& id,
+                         const std::string& english, float size, bool bold, Tone tone, bool followStyle) {
+  engine::ui::Label& label =
+      kit::Text(parent, name, english, Night(), bold ? kit::TextRole::Title : kit::TextRole::Body);
+  engine::TextStyle style = label.Style();
+  style.size = size;
+  style.maxSize = size;
+  style.bestFit = true;
+  style.minSize = size * 0.6F;
+  style.wrap = false;
+  style.horizontal = engine::HorizontalAlign::Left;
+  style.vertical = engine::VerticalAlign::Middle;
+  label.SetStyle(style);
+  if (followStyle) {
+    Styled(label, tone);
+  } else {
+    label.SetColor(ToneOf(Night(), tone));
+  }
+  if (!id.empty()) {
+    auto* picker = label.GetNode().AddComponent<Modules::MovasiSDK::MovasiLocalizationPicker>();
+    picker->text = &label;
+    picker->localizationId = id;
+    picker->isBoldFont = bold;
+  }
+  return label;
+}
+
+engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target) {
+  auto* button = node.AddComponent<engine::ui::Button>();
+  engine::ui::SelectableLook look;
+  look.pressed = glm::vec4(0.85F, 0.85F, 0.85F, 1);
+  look.disabled = glm::vec4(0.6F, 0.6F, 0.6F, 0.5F);
+  look.pressedScale = Night().pressedScale;
+  look.releaseSeconds = Night().releaseSeconds;
+  button->SetLook(look);
+  if (target != nullptr) button->SetTargetGraphic(target);
+  return *button;
+}
+
+}  // namespace Quarnel::Pellion::Authored::MenuParts

@@ -1,0 +1,122 @@
+#include "ui/menu/categories/CategoryCollection.h"
+
+#include "core/Director.h"
+#include "data/ContentManager.h"
+#include "engine/scene/RunStatic.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/menu/categories/MainMenuController.h"
+#include "utils/async/TaskExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quarnel::Pellion::UI {
+
+namespace {
+
+struct CategoryScroll {
+  float scrollPosition = 1;
+};
+
+float& Remembered() { return engine::RunStatic<CategoryScroll>::Get().scrollPosition; }
+
+}  // namespace
+
+float CategoryCollection::ScrollPosition() { return Remembered(); }
+
+int CategoryCollection::Columns(float width, const engine::ui::Padding& padding, float spacing, glm::vec2 target) {
+  const float columns = std::floor((width - padding.Horizontal() + spacing) / (target.x - spacing));
+  return std::max(1, static_cast<int>(columns));
+}
+
+void CategoryCollection::Awake() {
+  if (!buttonsPool && levelButtonTemplate.IsValid()) {
+    buttonsPool = std::make_unique<Foundation::Utils::SimpleObjectsPool<LevelButton>>(levelButtonTemplate, 50);
+  }
+}
+
+void CategoryCollection::OnEnable() {
+  if (auto* button = returnButton.TryGet()) button->OnClick.Connect(this, &CategoryCollection::OnReturn);
+  if (auto* view = scroll.TryGet()) view->OnValueChanged.Connect(this, &CategoryCollection::OnScrolled);
+}
+
+void CategoryCollection::OnDisable() {
+  if (auto* button = returnButton.TryGet()) button->OnClick.Disconnect(this, &CategoryCollection::OnReturn);
+  if (auto* view = scroll.TryGet()) view->OnValueChanged.Disconnect(this, &CategoryCollection::OnScrolled);
+}
+
+void CategoryCollection::OnDestroy() {
+  createdButtons.clear();
+  if (buttonsPool) buttonsPool->Dispose();
+  buttonsPool.reset();
+}
+
+void CategoryCollection::OnScrolled(glm::vec2 position) { Remembered() = position.y; }
+
+void CategoryCollection::Open(const LevelCategory& category) {
+  if (auto* header = categoryButton.TryGet()) {
+    Foundation::Utils::TaskExtensions::ApplyExceptionEngineLogger(header->Initialize(category)).Detach();
+  }
+  createdButtons.clear();
+  Fill(category);
+  GetNode().SetActive(true);
+  LayOut();
+  if (auto* view = scroll.TryGet()) view->SetVerticalNormalizedPosition(Remembered());
+}
+
+void CategoryCollection::Fill(const LevelCategory& category) {
+  const auto content = Director::Content();
+  auto* root = grid.TryGet();
+  if (!content || root == nullptr) return;
+  if (!buttonsPool && levelButtonTemplate.IsValid()) {
+    buttonsPool = std::make_unique<Foundation::Utils::SimpleObjectsPool<LevelButton>>(levelButtonTemplate, 0);
+  }
+  if (!buttonsPool) return;
+  int position = 0;
+  for (const auto& id : category.ids) {
+    const auto config = content->GetLevelConfig(id);
+    if (!config) continue;
+    auto container = buttonsPool->GetObject();
+    LevelButton* button = container ? container->Object() : nullptr;
+    if (button == nullptr) continue;
+    engine::Node& node = button->GetNode();
+    node.SetParent(&root->GetNode(), false);
+    node.SetLocalScale(glm::vec3(1));
+    node.SetLocalPosition({0, 0, 0});
+    ++position;
+    button->Initialize(*config, position, true);
+    createdButtons.push_back(std::move(container));
+  }
+}
+
+void CategoryCollection::LayOut() {
+  auto* root = grid.TryGet();
+  auto* view = scroll.TryGet();
+  if (root == nullptr || view == nullptr || view->Viewport() == nullptr) return;
+  const float width = view->Viewport()->Size().x;
+  const engine::ui::GridLayout& settings = root->Settings();
+  const float spacing = settings.spacing.x;
+  const int columns = Columns(width, settings.padding, spacing, targetCellSize);
+  const float cellWidth =
+      (width - settings.padding.Horizontal() - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  const float cellHeight = cellWidth / (targetCellSize.x / targetCellSize.y);
+  root->SetConstraint(engine::ui::GridLayout::Constraint::FixedColumnCount, columns);
+  root->SetCellSize({cellWidth, cellHeight});
+  if (auto* system = engine::ui::UiSystem::TryCurrent()) {
+    engine::Node* above = root->GetNode().Parent();
+    auto* outer = above != nullptr ? above->GetComponent<engine::ui::RectTransform>() : nullptr;
+    system->ForceLayout(outer != nullptr ? *outer : root->GetRectTransform());
+  }
+}
+
+void CategoryCollection::Close() {
+  Remembered() = 1;
+  GetNode().SetActive(false);
+}
+
+void CategoryCollection::OnReturn() {
+  Close();
+  if (auto* menu = mainMenu.TryGet()) menu->Open();
+}
+
+}  // namespace Quarnel::Pellion::UI
