@@ -10,6 +10,8 @@
 #include "foundation/services/IServiceContainer.h"
 #include "modules/movasi/MovasiAnalyticsService.h"
 #include "save/InventoryManager.h"
+#include "foundation/utils/EngineCancellationTokenSource.h"
+#include "ui/screens/GameplayEntry.h"
 #include "ui/screens/InfoPopUps.h"
 #include "utils/ui/UIScreensBase.h"
 
@@ -59,6 +61,12 @@ void ShowCompleteToUnlock(int remaining) {
       ui ? ui->Screens.CreateScreen<UICompleteToUnlockScreen>(Foundation::UI::UIKeys::Screens::CompleteToUnlock)
          : nullptr;
   if (screen != nullptr) screen->Show(remaining);
+}
+
+engine::Task<> EnterLevel(LevelConfig config) {
+  const auto content = Director::Content();
+  co_await EnterGameplay(content ? content->GetLevelPreset(config.ID()) : nullptr, config.Type(),
+                         Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
 }
 
 void SendTapGame(const LevelConfig& config) {

@@ -2,6 +2,7 @@
 // What the menu's pieces ask of the game the same way: remote switches with their absent values, the
 // completed count, the first diorama's requirement, the locked-tab message and the level-tap event.
 #include "data/LevelConfig.h"
+#include "engine/async/Task.h"
 #include "foundation/remoteconfig/RemoteConfigTypes.h"
 
 #include <optional>
@@ -23,6 +24,8 @@ bool AreScenesOffered();
 
 // Opens "Complete_To_Unlock" for `remaining` levels.
 void ShowCompleteToUnlock(int remaining);
+// Switches to the level's playground under the global token; ends when the switch does.
+engine::Task<> EnterLevel(LevelConfig config);
 // "tap_game" with the level and its kind, through the generic facade and the SDK's service.
 void SendTapGame(const LevelConfig& config);
 

@@ -42,16 +42,18 @@ class UIBottomBarToggleButton final : public engine::Component {
   bool IsActive() const { return isActive; }
   void SetActive(bool active);
   void UpdateView();
-  engine::ui::RectTransform* RectTransform() const { return &engine::ui::RectTransform::Of(GetNode()); }
+  engine::ui::RectTransform* RectTransform() const { return rectTransform; }
   // Where the announcement screens put their hand.
   glm::vec2 GetIconLocalPosition() const;
 
  protected:
+  void Awake() override { rectTransform = &engine::ui::RectTransform::Of(GetNode()); }
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void OnButtonClick();
+  engine::ui::RectTransform* rectTransform = nullptr;
   bool isActive = false;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/Errors.h"
 #include "engine/scene/RunStatic.h"
 #include "engine/ui/UiSystem.h"
-#include "flow/PlaygroundsManager.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "save/InventoryManager.h"
@@ -56,12 +55,9 @@ void Reopen(const engine::Ref<UIBackgroundLoader>& loader) {
 
 // Outlives the button: the switch unloads the scene that the button stands in. The loader goes and the
 // gate reopens however the switch ends, an error included.
-engine::Task<> EnterLevel(LevelConfig config, engine::Ref<UIBackgroundLoader> loader) {
+engine::Task<> SwitchBehindLoader(LevelConfig config, engine::Ref<UIBackgroundLoader> loader) {
   try {
-    if (const auto playgrounds = Director::Playgrounds()) {
-      co_await playgrounds->EnterGameplayAsync(std::move(config),
-                                               Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
-    }
+    co_await EnterLevel(std::move(config));
   } catch (...) {
     Reopen(loader);
     throw;
@@ -96,6 +92,7 @@ void LevelButton::Initialize(const LevelConfig& config, int levelNumber, bool is
   }
   config_ = config;
   number_ = levelNumber;
+  GetNode().SetName("Level " + config.ID());  // a stable name for whoever looks for the button
   if (auto* label = numberLabel.TryGet()) label->SetText(std::to_string(levelNumber));
   HideIconRenderer();
   iconFailed_ = false;
@@ -293,7 +290,7 @@ void LevelButton::SwitchToLevel() {
                                                                 : GameplayEntryPoint::Collection);
       inventory->Progress().SetLastStartedCollectionLevelId(config.ID());
     }
-    TaskExtensions::ApplyExceptionEngineLogger(EnterLevel(config, std::move(cover))).Detach();
+    TaskExtensions::ApplyExceptionEngineLogger(SwitchBehindLoader(config, std::move(cover))).Detach();
   };
   if (loader == nullptr) {
     start(nullptr);

@@ -3,7 +3,6 @@
 #include "core/Director.h"
 #include "data/ContentManager.h"
 #include "data/LevelPreset.h"
-#include "flow/PlaygroundsManager.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "save/InventoryManager.h"
 #include "ui/menu/MenuRules.h"
@@ -31,10 +30,7 @@ engine::Task<> EnterRandomLevel(LevelConfig config, engine::Ref<UIBackgroundLoad
       inventory->General().SetLastGameplayEntryPoint(GameplayEntryPoint::RandomLevel);
       inventory->Progress().SetLastStartedCollectionLevelId(config.ID());
     }
-    if (const auto playgrounds = Director::Playgrounds()) {
-      co_await playgrounds->EnterGameplayAsync(std::move(config),
-                                               Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
-    }
+    co_await EnterLevel(std::move(config));
   } catch (...) {
     if (loader) loader->Hide(0);
     throw;
