@@ -1,7 +1,8 @@
-// The block carousel of the shipped progression, every level complete, flung up and down (a
-// hard fling, again whenever it slows down or reaches an end): blocks come into view and go, their buttons are handed out and back, and the visible pictures
-// load from their files and draw. One iteration is one whole engine frame before rasterising; the
-// counters give the 99th percentile and the worst frame. "Times10" plays ten copies of every block.
+// The block carousel of the shipped progression, every level complete, flung hard up and down (again
+// whenever it slows, turning at the ends): blocks come into view and go, their buttons are handed out
+// and back, and the visible pictures load from their files and draw. One iteration is one whole engine
+// frame before rasterising; the counters give the median, the 99th percentile and the worst frame.
+// "Times10" plays ten copies of every block at the same speed.
 #include "authored/MainMenuLayout.h"
 #include "core/Director.h"
 #include "data/ContentLoader.h"
