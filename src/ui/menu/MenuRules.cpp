@@ -3,6 +3,7 @@
 #include "core/AnalyticsHelper.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
+#include "flow/PlaygroundsManager.h"
 #include "foundation/analytics/IAnalytics.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
@@ -11,7 +12,6 @@
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "modules/movasi/MovasiAnalyticsService.h"
 #include "save/InventoryManager.h"
-#include "ui/screens/GameplayEntry.h"
 #include "ui/screens/InfoPopUps.h"
 #include "utils/ui/UIScreensBase.h"
 
@@ -64,9 +64,10 @@ void ShowCompleteToUnlock(int remaining) {
 }
 
 engine::Task<> EnterLevel(LevelConfig config) {
-  const auto content = Director::Content();
-  co_await EnterGameplay(content ? content->GetLevelPreset(config.ID()) : nullptr, config.Type(),
-                         Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
+  const auto playgrounds = Director::Playgrounds();
+  if (!playgrounds) co_return;
+  co_await playgrounds->EnterGameplayAsync(std::move(config),
+                                           Foundation::Utils::EngineCancellationTokenSource::GlobalToken());
 }
 
 void SendTapGame(const LevelConfig& config) {

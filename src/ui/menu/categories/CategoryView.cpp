@@ -53,6 +53,7 @@ void CategoryView::Initialize(const std::vector<LevelsBlockConfig>& blocks) {
     if (layout == nullptr || !categoryButtonTemplate.IsValid()) break;
     auto* button = categoryButtonTemplate.Instantiate<CategoryButton>(&layout->GetNode());
     if (button == nullptr) continue;
+    button->GetNode().SetName(std::string("Category ") + kLevelCategoryNames.at(static_cast<std::size_t>(key)));
     Foundation::Utils::TaskExtensions::ApplyExceptionEngineLogger(button->Initialize(dict.at(key))).Detach();
     button->OnClick.Connect(this, &CategoryView::OnCategoryClick);
     buttons.emplace_back(button);
