@@ -142,7 +142,7 @@ engine::Task<> AppLoader::LoadInitialPlayground() {
   }
   const auto status = co_await playgrounds->EnterCollectionAsync(token);
   if (status != AsyncOperationStatus::Succeeded) co_return;
-  if (auto* collection = scenes.FindObjectOfType<Quarnel::Pellion::UI::CollectionController>(true)) {
+  if (auto* collection = scenes.FindObjectOfType<Quarnel::Pellion::CollectionController>(true)) {
     co_await collection->WaitRequiredIconsToLoad(token);
   }
   engine::log::Info("The game is ready: the collection is open");

@@ -13,13 +13,13 @@ CollectionPlayground::CollectionPlayground() {
 }
 
 engine::Task<bool> CollectionPlayground::LoadAdditionalObjects(engine::CancellationToken token) {
-  mainMenu_ = GetObject<UI::UIMainMenu>(true);
+  mainMenu_ = GetObject<UIMainMenu>(true);
   auto* menu = mainMenu_.TryGet();
   if (menu == nullptr) co_return true;
   if (const auto container = Director::Container()) {
     Foundation::ServiceContainerExtension::CreateServiceDescriptor(
-        *container, std::static_pointer_cast<UI::UIMainMenu>(menu->shared_from_this()))
-        .BindTo<UI::UIMainMenu>()
+        *container, std::static_pointer_cast<UIMainMenu>(menu->shared_from_this()))
+        .BindTo<UIMainMenu>()
         .Add();
   }
   co_await menu->WaitForInitialization(token);

@@ -11,14 +11,14 @@ class CollectionPlayground final : public Playground {
 
   CollectionPlayground();
 
-  UI::UIMainMenu* MainMenu() const { return mainMenu_.TryGet(); }
+  UIMainMenu* MainMenu() const { return mainMenu_.TryGet(); }
 
  protected:
   engine::Task<bool> LoadAdditionalObjects(engine::CancellationToken token) override;
   engine::Task<bool> UnloadAdditionalObjects(engine::CancellationToken token) override;
 
  private:
-  engine::Ref<UI::UIMainMenu> mainMenu_;
+  engine::Ref<UIMainMenu> mainMenu_;
 };
 
 }  // namespace Quarnel::Pellion

@@ -50,3 +50,8 @@ class CollectionController final : public engine::Component {
 };
 
 }  // namespace Quarnel::Pellion::UI
+
+namespace Quarnel::Pellion {
+// The start-up waits for it by the game's name.
+using UI::CollectionController;
+}  // namespace Quarnel::Pellion

@@ -43,3 +43,8 @@ class UIMainMenu final : public engine::Component {
 };
 
 }  // namespace Quarnel::Pellion::UI
+
+namespace Quarnel::Pellion {
+// The playgrounds and the tabs' screens know the menu by the game's name.
+using UI::UIMainMenu;
+}  // namespace Quarnel::Pellion

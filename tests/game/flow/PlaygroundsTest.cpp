@@ -30,7 +30,7 @@ class Playgrounds : public enginetest::EngineTest {
     Director::SetContainer(container);
     Director::SetPlaygrounds(std::make_shared<PlaygroundsManager>());
     Scenes().Register("Menu",
-                      [](engine::Scene& /*scene*/) { engine::Node::Create("Menu")->AddComponent<UI::UIMainMenu>(); });
+                      [](engine::Scene& /*scene*/) { engine::Node::Create("Menu")->AddComponent<UIMainMenu>(); });
   }
   ~Playgrounds() override {
     EndRun();
@@ -59,7 +59,7 @@ TEST_F(Playgrounds, TheNewPlaygroundIsCurrentBeforeTheOldOneHasGone) {
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->IsLoaded());
   EXPECT_EQ(Scenes().ActiveScene(), first->SceneHandle());
-  EXPECT_EQ(container->GetService<UI::UIMainMenu>().get(), first->MainMenu());
+  EXPECT_EQ(container->GetService<UIMainMenu>().get(), first->MainMenu());
 
   ASSERT_EQ(Run(manager.EnterCollectionAsync({})), Status::Succeeded);
   const auto second = manager.GetCurrentPlayground<CollectionPlayground>();
@@ -70,7 +70,7 @@ TEST_F(Playgrounds, TheNewPlaygroundIsCurrentBeforeTheOldOneHasGone) {
   Frame(5);
   EXPECT_FALSE(first->IsLoaded());
   EXPECT_EQ(LoadedScenes("Menu"), 1);
-  EXPECT_EQ(container->GetService<UI::UIMainMenu>().get(), second->MainMenu());
+  EXPECT_EQ(container->GetService<UIMainMenu>().get(), second->MainMenu());
 }
 
 TEST_F(Playgrounds, AFailedOrCancelledSwitchLeavesTheOldPlaygroundCurrent) {
