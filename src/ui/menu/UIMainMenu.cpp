@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
@@ -15,6 +16,8 @@
 #include "ui/screens/UIRewardedLevelScreen.h"
 #include "utils/async/TaskExtensions.h"
 #include "utils/ui/UIScreensBase.h"
+
+#include <fmt/format.h>
 
 namespace Quarnel::Pellion::UI {
 
@@ -34,6 +37,7 @@ MainMenuTab TabToRestore() {
 
 // Makes the announcement screen `id` and points it at the tab's button; nothing when it is not authored.
 bool Announce(const char* id, UIBottomBarToggleButton* button) {
+  if (!engine::Templates::Contains(fmt::format("UI/Screens/{0}", id))) return false;
   const auto ui = Director::UI();
   auto* screen = ui ? ui->Screens.CreateScreen<Foundation::UI::UIScreen>(id) : nullptr;
   if (screen == nullptr) return false;
