@@ -12,6 +12,8 @@ void GameJourney::Start(const std::string& size, const std::string& now) {
   drive::HostSetup setup;
   setup.app.shareDir = app::FindShareDir();
   setup.app.options.dataDir = data.Path();
+  setup.app.options.configFile = configFile;
+  setup.app.options.lang = lang;
   const auto x = size.find('x');
   setup.app.options.size = app::ScreenSize{std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1))};
   setup.now = drive::ParseLocalTime(now);

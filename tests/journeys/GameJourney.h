@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ class GameJourney : public testing::Test {
   std::vector<std::string> Calls(const std::string& kind);
 
   testkit::TempDir data;
+  // Options of the next Start: a configuration file and a language (none by default).
+  std::filesystem::path configFile;
+  std::string lang;
   std::unique_ptr<drive::GameHost> host;
   std::vector<Json> pendingCalls;
 };

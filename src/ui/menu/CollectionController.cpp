@@ -49,9 +49,22 @@ void CollectionController::OnDisable() {
   }
 }
 
-void CollectionController::OnScrolled(glm::vec2 position) { Memory().scrollPosition = position.y; }
+// A list that is being left (a level switch is under way, its scene going) moves as its blocks go: that
+// is not where the player left it.
+void CollectionController::OnScrolled(glm::vec2 position) {
+  if (!LevelButton::IsLevelTransitionAvailable() || !IsActiveAndEnabled() || restoreFrames_ > 0) return;
+  Memory().scrollPosition = position.y;
+}
 
 void CollectionController::LateUpdate() {
+  if (restoreFrames_ > 0) {
+    // The list settles over the first layouts: the place is put back until it holds.
+    --restoreFrames_;
+    auto* carousel = carouselScrollComponent.TryGet();
+    if (carousel != nullptr && carousel->scrollRect && !carousel->scrollRect->Dragging()) {
+      carousel->ScrollToPosition(Memory().scrollPosition);
+    }
+  }
   if (isInitialized) return;
   if (skipFrames > 0) {
     --skipFrames;
@@ -60,6 +73,7 @@ void CollectionController::LateUpdate() {
   if (auto* carousel = carouselScrollComponent.TryGet()) {
     if (Memory().isScrollPostionRestored) {
       carousel->ScrollToPosition(Memory().scrollPosition);
+      restoreFrames_ = 3;
     } else {
       carousel->RestoreScrollPosition();
       Memory().isScrollPostionRestored = true;

@@ -47,6 +47,7 @@ class CollectionController final : public engine::Component {
   std::unique_ptr<Foundation::Utils::AsyncTracker> asyncTracker = std::make_unique<Foundation::Utils::AsyncTracker>();
   bool isInitialized = false;
   int skipFrames = 2;
+  int restoreFrames_ = 0;
 };
 
 }  // namespace Quarnel::Pellion::UI

@@ -51,7 +51,10 @@ void CategoryCollection::OnDestroy() {
   buttonsPool.reset();
 }
 
-void CategoryCollection::OnScrolled(glm::vec2 position) { Remembered() = position.y; }
+void CategoryCollection::OnScrolled(glm::vec2 position) {
+  if (restoreFrames_ > 0 || !LevelButton::IsLevelTransitionAvailable()) return;  // settling, or being left
+  Remembered() = position.y;
+}
 
 void CategoryCollection::Open(const LevelCategory& category) {
   if (auto* header = categoryButton.TryGet()) {
@@ -62,6 +65,14 @@ void CategoryCollection::Open(const LevelCategory& category) {
   GetNode().SetActive(true);
   LayOut();
   if (auto* view = scroll.TryGet()) view->SetVerticalNormalizedPosition(Remembered());
+  restoreFrames_ = 3;
+}
+
+void CategoryCollection::LateUpdate() {
+  if (restoreFrames_ <= 0) return;
+  --restoreFrames_;
+  auto* view = scroll.TryGet();
+  if (view != nullptr && !view->Dragging()) view->SetVerticalNormalizedPosition(Remembered());
 }
 
 void CategoryCollection::Fill(const LevelCategory& category) {

@@ -46,6 +46,7 @@ class CategoryCollection final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   void Fill(const LevelCategory& category);
@@ -55,6 +56,8 @@ class CategoryCollection final : public engine::Component {
 
   std::unique_ptr<Foundation::Utils::SimpleObjectsPool<LevelButton>> buttonsPool;
   std::vector<std::unique_ptr<Foundation::Utils::PoolableObjectContainer<LevelButton>>> createdButtons;
+  // Frames in which the remembered place is put back once more: the grid settles in the layout step.
+  int restoreFrames_ = 0;
 };
 
 }  // namespace Quarnel::Pellion::UI

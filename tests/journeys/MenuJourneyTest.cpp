@@ -1,0 +1,227 @@
+// The main menu from a player's side: the collection in both layouts, a level opened and finished or
+// left and the way back to the same place, a locked block, the rewarded level in every outcome, two quick
+// taps, and twenty trips that leave nothing behind.
+#include "MenuJourney.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using journey::Json;
+using journey::MenuJourney;
+using journey::Progress;
+
+// The first levels of the shipped progression: the first block needs nothing, the second 15 levels.
+const std::vector<std::string> kFirst{"crystal", "red-apple", "tulip", "fox", "mushroom"};
+
+std::string Level(const std::string& id) { return "Level " + id; }
+
+class MenuJourneyTest : public MenuJourney {
+ protected:
+  // The rectangle's top in pixels.
+  double Top(const std::string& suffix) {
+    const Json found = Find(suffix);
+    return found.is_object() ? found["rect"][1].get<double>() : -1;
+  }
+  bool ShowsPicture(const std::string& id) {
+    const Json picture = Find(Level(id) + "/Content/Picture");
+    return picture.is_object() && std::ranges::count(picture["components"], Json("UIPuzzleIconRenderer")) == 1;
+  }
+  bool InLevel(const std::string& id) {
+    return StepUntil([&] { return Board()["level"] == id; }, 600);
+  }
+};
+
+TEST_F(MenuJourneyTest, ALevelOpenedFromTheListIsFinishedAndTheListComesBackWhereItWasWithItsPicture) {
+  Prepare({{"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle"}});
+  OpenMenu("720x1280");
+  ASSERT_TRUE(ScrollTo(Level("red-apple")));
+  EXPECT_TRUE(StepUntil([&] { return ShowsPicture("red-apple"); }, 30));
+  ASSERT_TRUE(ScrollTo(Level("crescent-moon")));
+  const double before = Top(Level("crescent-moon"));
+  Tap(Level("crescent-moon"));
+  ASSERT_TRUE(InLevel("crescent-moon"));
+  ASSERT_TRUE(FinishLevel()) << Board().dump();
+  // The level-complete screen's way back.
+  ASSERT_TRUE(StepUntil([&] { return Pressable("/Close"); }, 900)) << "no complete screen";
+  Tap("/Close");
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && Shows(Level("crescent-moon")); }, 600));
+  Step(20);
+  // Back at the place it was left (the list settles by up to a row's fraction after its first layouts).
+  EXPECT_NEAR(Top(Level("crescent-moon")), before, height * 0.15);
+  EXPECT_TRUE(StepUntil([&] { return ShowsPicture("crescent-moon"); }, 60));
+  EXPECT_EQ(Step(1)["errors"], Json::array());
+}
+
+TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {
+  Prepare({kFirst});
+  OpenMenu("720x1280");
+  ASSERT_TRUE(ScrollTo(Level("gem-stone")));
+  Tap(Level("gem-stone"), 30);
+  EXPECT_TRUE(Shows("Complete_To_Unlock/PopUp/Card/Text"));
+  EXPECT_THAT(Find("Complete_To_Unlock/PopUp/Card/Text")["text"].get<std::string>(), testing::HasSubstr("10"));
+  Step(120);
+  EXPECT_TRUE(Board()["level"].is_null());
+}
+
+TEST_F(MenuJourneyTest, TwoQuickTapsStartOneLevel) {
+  Prepare({kFirst});
+  OpenMenu();
+  ASSERT_TRUE(ScrollTo(Level("red-apple")));
+  const Json first = Find(Level("red-apple"));
+  const Json second = Find(Level("tulip"));
+  ASSERT_TRUE(first.is_object() && second.is_object());
+  const auto centre = [](const Json& o) {
+    const auto& r = o["rect"];
+    return std::pair{r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+  };
+  const auto [ax, ay] = centre(first);
+  const auto [bx, by] = centre(second);
+  TapAt(ax, ay, 1);
+  TapAt(bx, by, 1);
+  ASSERT_TRUE(InLevel("red-apple")) << Board().dump();
+  Step(120);
+  EXPECT_EQ(Board()["level"], "red-apple");
+  EXPECT_EQ(std::ranges::count(Calls("track"), "tap_game"), 1);
+}
+
+struct RewardedCase {
+  bool popUp;
+  bool online;
+  std::string rewarded;  // the video's outcome
+  std::string shows;     // the screen that answers, or empty
+  bool opens;
+};
+
+class RewardedJourney : public MenuJourneyTest, public testing::WithParamInterface<RewardedCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedJourney,
+                         testing::Values(RewardedCase{false, false, "earned", "No_Internet", false},
+                                         RewardedCase{false, true, "none", "Advertising_Info", false},
+                                         RewardedCase{false, true, "skipped", "", false},
+                                         RewardedCase{false, true, "earned", "", true},
+                                         RewardedCase{true, false, "earned", "No_Internet", false},
+                                         RewardedCase{true, true, "none", "Advertising_Info", false},
+                                         RewardedCase{true, true, "skipped", "", false},
+                                         RewardedCase{true, true, "earned", "", true}));
+
+TEST_P(RewardedJourney, ARewardedLevelOpensOnlyAfterAWatchedVideo) {
+  const RewardedCase c = GetParam();
+  Configure(fmt::format(R"({{"is_rewarded_level_popup_available": {}}})", c.popUp ? 1 : 0));
+  Prepare({kFirst});
+  OpenMenu();
+  ASSERT_TRUE(ScrollTo(Level("penguin")));
+  EXPECT_TRUE(Shows(Level("penguin") + (c.popUp ? "/Content/NewVideo" : "/Content/Video")));
+  host->Set({{"online", c.online}, {"rewarded", c.rewarded}});
+  Tap(Level("penguin"), 20);
+  if (c.popUp) {
+    ASSERT_TRUE(StepUntil([&] { return Pressable("Rewarded_Level/PopUp/Card/Watch"); }, 120));
+    Tap("Rewarded_Level/PopUp/Card/Watch", 20);
+  }
+  if (!c.shows.empty()) {
+    EXPECT_TRUE(
+        StepUntil([&] { return Shows(c.shows + "/PopUp/Card/Text") || Shows(c.shows + "/PopUp/Card/Title"); }, 120));
+  }
+  if (c.opens) {
+    EXPECT_TRUE(InLevel("penguin"));
+  } else {
+    Step(240);
+    EXPECT_TRUE(Board()["level"].is_null());
+  }
+}
+
+TEST_F(MenuJourneyTest, ARewardedLevelInProgressOpensWithoutAVideo) {
+  Prepare({kFirst, {"penguin"}});
+  OpenMenu();
+  ASSERT_TRUE(ScrollTo(Level("penguin")));
+  EXPECT_TRUE(Shows(Level("penguin") + "/Content/Continue"));
+  host->Set({{"rewarded", "none"}});
+  Tap(Level("penguin"));
+  EXPECT_TRUE(InLevel("penguin"));
+}
+
+TEST_F(MenuJourneyTest, TheCategoriesReopenTheCategoryOfTheLastLevelWhereThePlayerLeftIt) {
+  Configure(R"({"collection_version": "V3"})");
+  Prepare({kFirst});
+  OpenMenu();
+  EXPECT_TRUE(Shows("Menu/Scroll/Content/RandomLevel"));
+  ASSERT_TRUE(ScrollTo("Category Animals"));
+  Tap("Category Animals", 20);
+  ASSERT_TRUE(Shows("Category/Body/Scroll/Content/Levels/" + Level("elephant")));
+  ASSERT_TRUE(ScrollTo(Level("cat")));
+  const double before = Top(Level("cat"));
+  Tap(Level("cat"));
+  ASSERT_TRUE(InLevel("cat"));
+  ReturnToMenu();
+  ASSERT_TRUE(StepUntil([&] { return Shows(Level("cat")); }, 120));
+  EXPECT_NEAR(Top(Level("cat")), before, height * 0.15);
+  // Leaving the category returns to the list.
+  ASSERT_TRUE(StepUntil([&] { return Pressable("Category/Top/Return"); }, 120));
+  Tap("Category/Top/Return", 10);
+  EXPECT_TRUE(Shows("Menu/Scroll/Content/RandomLevel"));
+}
+
+TEST_F(MenuJourneyTest, TheRandomLevelStartsAnUnfinishedPicture) {
+  Configure(R"({"collection_version": "V3"})");
+  Prepare({kFirst});
+  OpenMenu();
+  Tap("Menu/Scroll/Content/RandomLevel");
+  ASSERT_TRUE(StepUntil([&] { return !Board()["level"].is_null(); }, 600));
+  const std::string id = Board()["level"].get<std::string>();
+  EXPECT_EQ(std::ranges::count(kFirst, id), 0) << id;
+}
+
+TEST_F(MenuJourneyTest, TwentyTripsToALevelAndBackLeaveNoMoreObjectsOrTasksThanTheSecond) {
+  Prepare({kFirst});
+  OpenMenu();
+  Json second;
+  for (int trip = 1; trip <= 20; ++trip) {
+    SCOPED_TRACE(trip);
+    const std::string id = trip % 2 == 0 ? "tulip" : "fox";
+    ASSERT_TRUE(ScrollTo(Level(id)));
+    Tap(Level(id));
+    ASSERT_TRUE(StepUntil([&] { return !Board()["level"].is_null(); }, 600));
+    ReturnToMenu();
+    Step(30);
+    if (trip == 2) second = host->Stats();
+  }
+  const Json last = host->Stats();
+  EXPECT_LE(last["objects"].get<int>(), second["objects"].get<int>()) << last.dump() << second.dump();
+  EXPECT_LE(last["tasks"].get<int>(), second["tasks"].get<int>()) << last.dump() << second.dump();
+}
+
+// Shots of both layouts in both styles and three shapes, and in German and Russian, when
+// GLINTORA_MENU_SHOT_DIR names a folder for them.
+TEST_F(MenuJourneyTest, Screenshots) {
+  const char* dir = std::getenv("GLINTORA_MENU_SHOT_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "GLINTORA_MENU_SHOT_DIR is not set";
+  Prepare({{"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle"},
+           {"crescent-moon"}});
+  for (const std::string version : {"V1", "V3"}) {
+    for (const std::string style : {"default", "dark"}) {
+      for (const std::string size : {"540x1080", "720x1280", "768x1024"}) {
+        for (const std::string language : {"en", "de", "ru"}) {
+          if (language != "en" && (style != "default" || size != "540x1080")) continue;
+          lang = language;
+          Configure(fmt::format(R"({{"collection_version": "{}", "style": "{}"}})", version, style));
+          OpenMenu(size);
+          Step(30);
+          const std::string name = fmt::format("menu-{}-{}-{}-{}", version, style, size, language);
+          host->Shot((std::filesystem::path(dir) / (name + ".png")).string());
+          if (version == "V3" && language == "en") {
+            Tap("Category Food", 30);
+            host->Shot((std::filesystem::path(dir) / (name + "-category.png")).string());
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
