@@ -15,7 +15,6 @@ namespace {
 
 using journey::Json;
 using journey::MenuJourney;
-using journey::Progress;
 
 // The first levels of the shipped progression: the first block needs nothing, the second 15 levels.
 const std::vector<std::string> kFirst{"crystal", "red-apple", "tulip", "fox", "mushroom"};

@@ -132,7 +132,7 @@ TEST_F(BlocksTest, AFarJumpStillFillsWhatTheViewportShows) {
   for (int b = 0; b < 40; ++b) blocks.push_back({"B" + std::to_string(b), 0, Levels("L" + std::to_string(b) + "-", 4)});
   Start(blocks);
   auto& controller = Collection();
-  Frames(4);
+  Frames(8);  // past the settling of the restored place
   auto& carousel = Carousel(controller);
   ASSERT_FALSE(carousel.FilledIndices().empty());
   EXPECT_EQ(carousel.FilledIndices().front(), 0);

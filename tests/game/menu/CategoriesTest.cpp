@@ -103,7 +103,7 @@ TEST_F(CategoriesTest, TheGridRemembersItsPlaceUntilThePlayerLeavesIt) {
   Frames(2);
   CategoryCollection& collection = *menu.Collection();
   collection.Open(*menu.categoryView->Buckets().front());
-  Frames(2);
+  Frames(5);  // past the settling of the remembered place
   collection.scroll->SetVerticalNormalizedPosition(0.25F);
   EXPECT_NEAR(CategoryCollection::ScrollPosition(), 0.25F, 1e-4);
   collection.returnButton->OnClick.Emit();
