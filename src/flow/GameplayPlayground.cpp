@@ -162,8 +162,9 @@ void GameplayPlayground::Puzzle_OnComplete(const PuzzleCompleteEvent& event) {
 }
 
 void GameplayPlayground::ShowLevelComplete(const std::string& variant) {
+  // The delay ends with its level: a level left meanwhile shows no screen.
   const auto ui = Director::UI();
-  if (!ui) return;
+  if (!ui || !IsLoaded() || !puzzle_) return;
   auto* cameraController = GetObject<GameplayCameraController>(false);
   std::shared_ptr<IGameplayCameraController> camera =
       cameraController != nullptr

@@ -1,6 +1,9 @@
 #include "flow/Playground.h"
 
+#include "engine/log/Log.h"
 #include "utils/async/TaskExtensions.h"
+
+#include <string>
 
 namespace Quarnel::Pellion {
 
@@ -21,7 +24,17 @@ engine::Task<bool> Playground::LoadAsync(engine::CancellationToken token) {
   if (scene == nullptr || !scene->IsLoaded()) co_return false;
   scene_ = scene->Handle();
   if (!manager.SetActiveScene(scene_)) co_return false;
-  const bool ok = co_await LoadAdditionalObjects(token);
+  bool ok = false;
+  try {
+    ok = co_await LoadAdditionalObjects(token);
+  } catch (const engine::CancelledError&) {
+    throw;
+  } catch (...) {
+    // A level that cannot be wired is a failed switch: the old playground stays, the new scene goes.
+    engine::log::CurrentException("The playground '" + (settings ? settings->Name() : std::string{}) +
+                                  "' could not be loaded");
+    ok = false;
+  }
   if (token.IsCancellationRequested()) co_return false;
   if (!ok) {
     manager.UnloadAsync(scene_).Detach();

@@ -14,11 +14,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 using namespace Quarnel::Pellion;
 using Status = PlaygroundsManager::AsyncOperationStatus;
+
+// A playground whose wiring raises.
+class Faulty final : public Playground {
+ public:
+  explicit Faulty(std::shared_ptr<const PlaygroundSettings> settings) { SetSettings(std::move(settings)); }
+
+ protected:
+  engine::Task<bool> LoadAdditionalObjects(engine::CancellationToken /*token*/) override {
+    throw std::runtime_error("no level asset");
+    co_return true;
+  }
+};
 
 class Playgrounds : public enginetest::EngineTest {
  protected:
@@ -88,6 +101,20 @@ TEST_F(Playgrounds, AFailedOrCancelledSwitchLeavesTheOldPlaygroundCurrent) {
   EXPECT_EQ(Run(manager.EnterCollectionAsync(cancel.Token())), Status::Failed);
   EXPECT_EQ(manager.CurrentPlayground(), current);
   EXPECT_TRUE(current->IsLoaded());
+}
+
+TEST_F(Playgrounds, AnErrorWhileTheNewOneLoadsUnloadsItsSceneAndFails) {
+  auto& manager = *Director::Playgrounds();
+  ASSERT_EQ(Run(manager.EnterCollectionAsync({})), Status::Succeeded);
+  const auto current = manager.CurrentPlayground();
+  auto faulty = std::make_shared<Faulty>(manager.Settings().GetSettings("Collection"));
+  EXPECT_EQ(Run(manager.EnterPlaygroundAsync(faulty, {})), Status::Failed);
+  const auto errors = testkit::TakeErrors();
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_NE(errors.front().find("no level asset"), std::string::npos);
+  Frame(5);
+  EXPECT_EQ(manager.CurrentPlayground(), current);
+  EXPECT_EQ(LoadedScenes("Menu"), 1);  // the old one only
 }
 
 }  // namespace
