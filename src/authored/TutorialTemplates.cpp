@@ -1,6 +1,7 @@
 #include "authored/TutorialTemplates.h"
 
 #include "data/ContentSettings.h"
+#include "tutorial/CollectionTutorialView.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialMessage.h"
 
@@ -333,9 +334,35 @@ void HardBackground(Node& root) {
   root.AddComponent<engine::Animator>()->SetController(FadeController());
 }
 
+// A copy of one of the menu's buttons, centred so that it takes the size it is given; inactive until the
+// view chooses it.
+void Copy(Node& root, const char* address, const char* name) {
+  Node* copy = engine::Templates::Instantiate(address, &root);
+  if (copy == nullptr) return;
+  copy->SetName(name);
+  RectTransform& rect = RectTransform::Of(*copy);
+  rect.SetAnchorMin({0.5F, 0.5F});
+  rect.SetAnchorMax({0.5F, 0.5F});
+  rect.SetPivot({0.5F, 0.5F});
+  copy->SetActive(false);
+}
+
+// Over the whole menu: a dark layer that catches every touch, and the copies of the buttons to point at.
+void CollectionTutorial(Node& root) {
+  RectTransform::Of(root).Stretch();
+  auto* view = root.AddComponent<CollectionTutorialView>();
+  RectTransform& shade = kit::Fill(root, "Background");
+  shade.GetNode().AddComponent<engine::ui::Image>()->SetColor(kit::Hex(0x06051A, 0.72F));
+  view->background = shade.GetNode().AddComponent<engine::ui::CanvasGroup>();
+  view->fadeInDuration = 0.35F;
+  Copy(root, CollectionTutorialAddresses::LevelButton, "LevelButton");
+  Copy(root, CollectionTutorialAddresses::RandomLevelButton, "RandomLevelButton");
+}
+
 }  // namespace
 
 void RegisterTutorialTemplates() {
+  engine::Templates::Register(TutorialTemplateAddresses::CollectionTutorial, CollectionTutorial);
   engine::Templates::Register(TutorialTemplateAddresses::Hand, Hand);
   engine::Templates::Register(TutorialTemplateAddresses::GameplayMessage, GameplayMessage);
   engine::Templates::Register(TutorialTemplateAddresses::GameplayMessageWithoutPaddings,
