@@ -48,6 +48,11 @@ std::string RemoteString(std::string_view key) {
   return value;
 }
 
+// The camera as the rest of the level holds it.
+std::shared_ptr<IGameplayCameraController> Shared(GameplayCameraController* camera) {
+  return camera != nullptr ? std::static_pointer_cast<GameplayCameraController>(camera->shared_from_this()) : nullptr;
+}
+
 }  // namespace
 
 GameplayPlayground::GameplayPlayground(std::shared_ptr<const Pellion::LevelPreset> preset, Pellion::LevelType type)
@@ -82,10 +87,7 @@ engine::Task<bool> GameplayPlayground::LoadAdditionalObjects(engine::Cancellatio
 
   auto* input = GetObject<PuzzleInput>(false);
   auto* cameraController = GetObject<GameplayCameraController>(false);
-  std::shared_ptr<IGameplayCameraController> camera =
-      cameraController != nullptr
-          ? std::static_pointer_cast<GameplayCameraController>(cameraController->shared_from_this())
-          : nullptr;
+  const std::shared_ptr<IGameplayCameraController> camera = Shared(cameraController);
   if (camera && puzzle_->Resources().Puzzle()) camera->SetMaxZoom(puzzle_->Resources().Puzzle()->maxZoom);
   PuzzleView* view = puzzle_->View();
   if (auto* viewport = GetObject<UIPuzzleViewport>(false); viewport != nullptr && cameraController != nullptr) {
@@ -166,10 +168,7 @@ void GameplayPlayground::ShowLevelComplete(const std::string& variant) {
   const auto ui = Director::UI();
   if (!ui || !IsLoaded() || !puzzle_) return;
   auto* cameraController = GetObject<GameplayCameraController>(false);
-  std::shared_ptr<IGameplayCameraController> camera =
-      cameraController != nullptr
-          ? std::static_pointer_cast<GameplayCameraController>(cameraController->shared_from_this())
-          : nullptr;
+  const std::shared_ptr<IGameplayCameraController> camera = Shared(cameraController);
   // Without a variant, or with one that has no screen, the first variant still records the completion.
   std::string id = "Level_Complete_" + variant;
   if (variant.empty() || !engine::Templates::Contains("UI/Screens/" + id)) {
