@@ -1,10 +1,12 @@
 #include "authored/challenge/ChallengeTemplates.h"
 
+#include "authored/challenge/AnnouncementTemplate.h"
 #include "authored/challenge/CellTemplates.h"
 #include "authored/challenge/ChallengeLook.h"
 #include "challenge/UIVisibilityCalculator.h"
 #include "challenge/first/UIChallengeScreenOld.h"
 #include "challenge/screen/UIChallengeScreen.h"
+#include "challenge/tab/UIChallengeTab.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Template.h"
@@ -16,6 +18,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 #include "modules/movasi/LocalizationPickers.h"
+#include "utils/ui/UIScreensBase.h"
+
+#include <fmt/format.h>
 
 namespace Quarnel::Pellion::Authored {
 
@@ -319,9 +324,18 @@ void LockedPopUp(Node& root) {
   popUp->translateFormat = "Complete {0} more levels to open the daily puzzles.";
 }
 
+// The menu's daily-challenge tab: it makes its calendar when it is preloaded or first opened.
+void Tab(Node& root) {
+  RectTransform::Of(root).Stretch();
+  root.AddComponent<Challenge::UI::UIChallengeTab>();
+}
+
 }  // namespace
 
 void RegisterChallengeTemplates() {
+  engine::Templates::Register("UI/MainMenu/Tabs/DailyChallenge", Tab);
+  engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::ChallengeUnlocked),
+                              ChallengeUnlocked);
   engine::Templates::Register("UI/Challenges/ChallengeV1", CalendarV1);
   engine::Templates::Register("UI/Challenges/ChallengeV2", CalendarV2);
   engine::Templates::Register("UI/LockedChallengePopUp", LockedPopUp);
