@@ -78,9 +78,12 @@ class ChallengeJourney : public GameJourney {
     const double y = number["rect"][1].get<double>();
     Json best = nullptr;
     double distance = std::numeric_limits<double>::max();
+    std::string suffix = cell;
+    suffix += "/";
+    suffix += part;
     const Json tree = host->Tree();
     for (const auto& object : tree["objects"]) {
-      if (!object["path"].get<std::string>().ends_with(cell + "/" + part)) continue;
+      if (!object["path"].get<std::string>().ends_with(suffix)) continue;
       const double dx = object["rect"][0].get<double>() - x;
       const double dy = object["rect"][1].get<double>() - y;
       if (dx < -20 || dy < -20 || dx + dy >= distance) continue;
