@@ -1,5 +1,7 @@
 #include "authored/ScenesTabLayout.h"
 
+#include "authored/MainMenuLayout.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Node.h"
@@ -20,6 +22,7 @@
 #include "scenes/ui/UISceneSelectionScroll.h"
 #include "scenes/ui/UISceneSolvePieceButton.h"
 #include "scenes/ui/UISceneTab.h"
+#include "scenes/ui/UISceneUnlockedScreen.h"
 #include "scenes/ui/UIScenesIntroScreen.h"
 #include "utils/helpers/Helpers.h"
 #include "utils/ui/UIScreensBase.h"
@@ -244,6 +247,36 @@ void SceneIntro(Node& root) {
   go.OnClick.Connect(screen, &UIScenesIntroScreen::Hide);
 }
 
+void SceneUnlocked(Node& root) {
+  const kit::Theme& theme = Look();
+  auto* canvas = root.AddComponent<engine::ui::Canvas>();
+  auto* screen = root.AddComponent<Scenes::UI::UISceneUnlockedScreen>();
+  screen->ownCamera = canvas;
+  // The scrim catches every touch but the copy of the tab button, which stands above it.
+  engine::ui::RectTransform& cover = kit::Fill(root, "Cover");
+  cover.GetNode().AddComponent<engine::ui::Image>()->SetColor(theme.scrim);
+  engine::ui::Image& card = kit::Panel(root, "Card", theme);
+  Place(card.GetNode(), {0.5F, 0.5F}, {0, 200}, {900, 900});
+  kit::Column(card.GetNode(), theme);
+  Node& picture = Child(card.GetNode(), "Preview");
+  kit::Height(picture, 520);
+  auto* preview = picture.AddComponent<Scenes::UI::UIDioramaIcon>();
+  preview->SetRaycastTarget(false);
+  screen->_preview = preview;
+  Label& spinner = Icon(card.GetNode(), "Spinner", "autorenew", 120, theme.textMuted);
+  spinner.GetNode().SetActive(false);
+  screen->_spinner = &spinner.GetNode();
+  Localized(kit::Text(card.GetNode(), "Title", "Scenes unlocked!", theme, kit::TextRole::Title), "scene_unlocked_title",
+            true);
+  Label& text = kit::Text(card.GetNode(), "Text", "Restore little worlds, one picture at a time.", theme);
+  engine::TextStyle style = text.Style();
+  style.horizontal = engine::HorizontalAlign::Center;
+  text.SetStyle(style);
+  Localized(text, "scene_unlocked_text", false);
+  engine::ui::RectTransform& copies = kit::Fill(root, "Root");
+  screen->_root = &copies;
+}
+
 }  // namespace
 
 Scenes::UI::UISceneTab& BuildScenesTab(Node& parent) {
@@ -257,6 +290,7 @@ Scenes::UI::UISceneTab& BuildScenesTab(Node& parent) {
 void ScenesTab(Node& root) {
   const kit::Theme& theme = Look();
   auto* tab = root.AddComponent<Scenes::UI::UISceneTab>();
+  tab->SetType(Pellion::UI::MainMenuTab::Scenes);
   tab->eventNotifier = root.AddComponent<EventNotifier>();
 
   // The row of scenes across the top.
@@ -311,10 +345,15 @@ void ScenesTab(Node& root) {
   tab->rotationArrow = &arrow;
 
   tab->solvePieceButton = &SolvePiece(root);
+  // The bottom bar shows it.
+  root.SetActive(false);
 }
 
 void RegisterSceneScreenTemplates() {
   engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::SceneIntro), SceneIntro);
+  engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::SceneUnlocked),
+                              SceneUnlocked);
+  engine::Templates::Register(MainMenuTabTemplate(Pellion::UI::MainMenuTab::Scenes), ScenesTab);
 }
 
 }  // namespace Quarnel::Pellion::Authored

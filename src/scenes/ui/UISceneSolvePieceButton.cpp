@@ -1,5 +1,6 @@
 #include "scenes/ui/UISceneSolvePieceButton.h"
 
+#include "authored/TutorialTemplates.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
 #include "engine/async/Scheduler.h"
@@ -10,6 +11,17 @@
 #include "tutorial/TutorialHand.h"
 
 using Quarnel::Foundation::Utils::AnimatorExtensions;
+
+namespace {
+
+// The content's hand, else the tutorial's authored one.
+std::string HandTemplate() {
+  const auto content = Quarnel::Pellion::Director::Content();
+  const std::string address = content ? content->Settings().tutorialHandTemplate : std::string();
+  return address.empty() ? Quarnel::Pellion::Authored::TutorialTemplateAddresses::Hand : address;
+}
+
+}  // namespace
 
 void UISceneSolvePieceButton::OnEnable() {
   if (auto* notifier = _animationNotifier.TryGet())
@@ -78,10 +90,10 @@ void UISceneSolvePieceButton::SetDefaultState() {
 
 void UISceneSolvePieceButton::ShowTutorial() {
   DestroyHand();
-  const auto content = Quarnel::Pellion::Director::Content();
   engine::Node* parent = GetNode().Parent();
-  if (!content || parent == nullptr || content->Settings().tutorialHandTemplate.empty()) return;
-  engine::Node* node = engine::Templates::Instantiate(content->Settings().tutorialHandTemplate, parent);
+  // No hand is drawn while the run has no hand template.
+  if (parent == nullptr || !engine::Templates::Contains(HandTemplate())) return;
+  engine::Node* node = engine::Templates::Instantiate(HandTemplate(), parent);
   auto* hand = node != nullptr ? node->GetComponent<Quarnel::Pellion::TutorialHand>() : nullptr;
   if (hand == nullptr) return;
   _hand = node;

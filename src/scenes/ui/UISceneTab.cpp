@@ -8,10 +8,12 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
 #include "flow/PlaygroundsManager.h"
+#include "foundation/services/ServiceContainer.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "save/InventoryManager.h"
 #include "scenes/SceneDiorama.h"
 #include "scenes/ui/UIScenesIntroScreen.h"
+#include "ui/menu/UIMainMenu.h"
 #include "ui/screens/Loaders.h"
 #include "utils/async/TaskExtensions.h"
 #include "utils/ui/UIScreensBase.h"
@@ -180,6 +182,13 @@ engine::Task<> UISceneTab::ShowSolveButton(Descriptor scene, engine::Cancellatio
   button->Show();
   co_await button->WaitForShow(token);
   if (token.IsCancellationRequested() || IsIntroComplete()) co_return;
+  const auto container = Director::Container();
+  const auto menu = container ? container->GetService<Pellion::UI::UIMainMenu>() : nullptr;
+  if (auto* overlay = menu ? menu->Overlay() : nullptr) {
+    overlay->Show();
+    // Above the blocked menu, where it stood.
+    button->GetNode().SetParent(&overlay->GetNode(), true);
+  }
   button->ShowTutorial();
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/ui/UISceneDioramaView.h"
 #include "scenes/ui/UISceneSelectionScroll.h"
 #include "scenes/ui/UISceneSolvePieceButton.h"
+#include "ui/menu/MainMenuTab.h"
 #include "utils/async/AsyncTracker.h"
 #include "utils/helpers/Helpers.h"
 
@@ -20,16 +21,15 @@
 
 namespace Quarnel::Pellion::Scenes::UI {
 
-class UISceneTab : public engine::Component {
+class UISceneTab : public Pellion::UI::UIMainMenuTab {
  public:
   using Descriptor = std::shared_ptr<const SceneDioramaDescriptor>;
 
   UISceneTab();
   ~UISceneTab() override;
 
-  virtual void Preload() {}
-  virtual engine::Task<> Open(engine::CancellationToken token);
-  virtual void Close();
+  engine::Task<> Open(engine::CancellationToken token) override;
+  void Close() override;
 
   void SetTutorialElementsActivity(bool isActive);
   void OpenLevel(const std::shared_ptr<const LevelPreset>& level);
