@@ -19,10 +19,12 @@ using journey::Json;
 
 class ChallengeJourney : public GameJourney {
  protected:
-  // A player past the first tutorials with ten pictures done, on saves written as the game writes them.
+  // A player past the first tutorials with ten pictures done and a scene level started (so that the
+  // scenes have nothing to announce), on saves written as the game writes them.
   void SeedSaves() {
     std::filesystem::create_directories(data.Path() / "Saves");
     Write("tutorialData", {{"_completeCounts", {{"Onboarding", 1}, {"Collection", 1}, {"Hint", 1}, {"Undo", 1}}}});
+    Write("scenesData", {{"_isIntroComplete", true}});
     Json done = Json::array();
     for (const char* id : {"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle",
                            "crescent-moon", "dolphin"}) {

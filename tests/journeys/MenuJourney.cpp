@@ -33,6 +33,10 @@ void MenuJourney::Prepare(const Progress& progress) {
     if (progress.collectionTutorialDone) inventory.Tutorial().Complete(TutorialType::Collection);
     for (const auto& id : progress.completed) inventory.Progress().CompleteLevel(id);
     for (const auto& id : progress.inProgress) inventory.Progress().SetLevelInProgress(id);
+    if (progress.announcementsFollowed) {
+      inventory.Challenge().SetIsChallengeUnlocked(true);
+      inventory.Scenes().TrackIntroComplete();
+    }
     Director::Reset();
   }
 }

@@ -12,6 +12,8 @@ struct Progress {
   std::vector<std::string> completed;
   std::vector<std::string> inProgress;
   bool collectionTutorialDone = true;
+  // The daily puzzles opened once and a scene level started: the menu has nothing left to announce.
+  bool announcementsFollowed = true;
 };
 
 class MenuJourney : public GameJourney {

@@ -58,6 +58,35 @@ TEST_F(MenuJourneyTest, ALevelOpenedFromTheListIsFinishedAndTheListComesBackWher
   EXPECT_EQ(Step(1)["errors"], Json::array());
 }
 
+// Both announcements due: the daily puzzles' comes first, its copy of the bar's button opens the tab, and
+// the scenes' waits for the next menu. An announcement goes with its menu when a level is entered.
+TEST_F(MenuJourneyTest, TheMenuAnnouncesOneTabAtATimeAndTakesItsAnnouncementAwayWithIt) {
+  Prepare({.completed = {"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle"},
+           .announcementsFollowed = false});
+  OpenMenu();
+  const std::string challenge = "Challenge_Unlocked/Cover/Root/DailyChallenge";
+  ASSERT_TRUE(StepUntil([&] { return Pressable(challenge); }, 120));
+  EXPECT_FALSE(Shows("Scene_Unlocked"));
+  EXPECT_FALSE(Pressable("BottomBar/Buttons/Collection"));  // the scrim holds the menu
+  Tap(challenge, 3);
+  // The menu answers at once, while the announcement fades.
+  EXPECT_TRUE(Pressable("BottomBar/Buttons/Collection"));
+  Step(60);
+  EXPECT_FALSE(Shows("Challenge_Unlocked"));
+  EXPECT_TRUE(Shows("Tabs/DailyChallenge/ChallengeV2"));
+  Tap("BottomBar/Buttons/Collection", 30);
+  EXPECT_TRUE(ScrollTo(Level("red-apple")));
+
+  OpenMenu();
+  ASSERT_TRUE(StepUntil([&] { return Pressable("Scene_Unlocked/Root/Scenes"); }, 120));
+  EXPECT_FALSE(Shows("Challenge_Unlocked"));
+  host->Enter("tulip");
+  ASSERT_TRUE(InLevel("tulip"));
+  Step(30);
+  EXPECT_FALSE(Shows("Scene_Unlocked"));
+  EXPECT_EQ(Step(1)["errors"], Json::array());
+}
+
 TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {
   Prepare({kFirst});
   OpenMenu("720x1280");

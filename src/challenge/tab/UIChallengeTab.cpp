@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
@@ -177,6 +178,8 @@ void UIChallengeUnlockedScreen::Hide() {
   _hiding = true;
   if (auto* copy = _toggleButton.TryGet()) copy->OnClick.Disconnect(this, &UIChallengeUnlockedScreen::OnCopyClicked);
   if (auto* clip = animator.TryGet()) {
+    // The menu takes taps again while the screen fades.
+    if (auto* group = clip->GetNode().GetComponent<engine::ui::CanvasGroup>()) group->SetBlocksRaycasts(false);
     clip->Play(engine::ui::kit::Clip::Hide);
   } else {
     HideInternal();

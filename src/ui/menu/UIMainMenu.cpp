@@ -35,20 +35,20 @@ MainMenuTab TabToRestore() {
   return MainMenuTab::Collection;
 }
 
-// Makes the announcement screen `id` and points it at the tab's button; nothing when it is not authored.
-bool Announce(const char* id, UIBottomBarToggleButton* button) {
-  if (!engine::Templates::Contains(fmt::format("UI/Screens/{0}", id))) return false;
+// Makes the announcement screen `id` and points it at the tab's button; none when it is not authored.
+Foundation::UI::UIScreen* Announce(const char* id, UIBottomBarToggleButton* button) {
+  if (!engine::Templates::Contains(fmt::format("UI/Screens/{0}", id))) return nullptr;
   const auto ui = Director::UI();
   auto* screen = ui ? ui->Screens.CreateScreen<Foundation::UI::UIScreen>(id) : nullptr;
-  if (screen == nullptr) return false;
+  if (screen == nullptr) return nullptr;
   auto* announcement = dynamic_cast<ITabAnnouncement*>(screen);
   if (announcement == nullptr) {
     engine::log::Error("The screen '{}' cannot announce a tab", id);
     screen->HideInternal();
-    return false;
+    return nullptr;
   }
   announcement->ShowFor(button);
-  return true;
+  return screen;
 }
 
 CollectionController* FindCollectionController(const engine::Node& near) {
@@ -111,11 +111,12 @@ void UIMainMenu::ChooseAnnouncement() {
   UIBottomBar* bar = BottomBar();
 
   if (completed >= unlockChallenge && !inventory->Challenge().IsChallengeUnlocked()) {
-    Announce(UIKeys::Screens::ChallengeUnlocked, bar ? bar->GetToggleButton(MainMenuTab::DailyChallenge) : nullptr);
+    _announcement =
+        Announce(UIKeys::Screens::ChallengeUnlocked, bar ? bar->GetToggleButton(MainMenuTab::DailyChallenge) : nullptr);
     return;
   }
   if (AreScenesOffered() && firstDiorama && completed >= *firstDiorama && !inventory->Scenes().IsIntroComplete()) {
-    Announce(UIKeys::Screens::SceneUnlocked, bar ? bar->GetToggleButton(MainMenuTab::Scenes) : nullptr);
+    _announcement = Announce(UIKeys::Screens::SceneUnlocked, bar ? bar->GetToggleButton(MainMenuTab::Scenes) : nullptr);
     return;
   }
   if (!lastStarted || !rewardedPopUp) return;
@@ -140,6 +141,13 @@ engine::Task<> UIMainMenu::WaitForInitialization(engine::CancellationToken token
   if (auto* collection = FindCollectionController(GetNode())) co_await collection->WaitForInitialization(tracked);
 }
 
-void UIMainMenu::OnDestroy() { _asyncTracker->Dispose(); }
+void UIMainMenu::OnDestroy() {
+  _asyncTracker->Dispose();
+  // A level entered past the announcement (or the run ending) takes the menu away; the screen would
+  // otherwise stay over the level, pointing at a bar that is gone.
+  if (auto* announcement = _announcement.TryGet(); announcement != nullptr && Director::UI()) {
+    announcement->HideInternal();
+  }
+}
 
 }  // namespace Quarnel::Pellion::UI

@@ -38,6 +38,8 @@ class UIMainMenu final : public engine::Component {
   void ForceLayout();
 
   engine::ui::RectTransform* _rectTransform = nullptr;
+  // The announcement this menu showed: it points at this menu's bar and goes with it.
+  engine::Ref<Foundation::UI::UIScreen> _announcement;
   std::unique_ptr<Foundation::Utils::AsyncTracker> _asyncTracker = std::make_unique<Foundation::Utils::AsyncTracker>();
   bool _isInitialized = false;
 };

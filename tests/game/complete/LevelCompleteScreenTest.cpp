@@ -455,7 +455,10 @@ TEST_F(LevelCompleteScreenTest, TheRatingIsAskedOnceAtTheThresholdAndTheWayOnWai
 
   Win("V1")->NextLevelButton_OnClick();
   Advance(1.0);
-  EXPECT_EQ(Director::UI()->Screens.Count(), 0U);  // never again
+  // Never again (the menu's own announcement may show in the collection).
+  for (std::size_t i = 0; i < Director::UI()->Screens.Count(); ++i) {
+    EXPECT_EQ(dynamic_cast<UIRateGameScreen*>(Director::UI()->Screens.At(i)), nullptr);
+  }
   EXPECT_TRUE(InCollection());
 }
 
