@@ -83,6 +83,10 @@ class HudJourney : public GameJourney {
 };
 
 TEST_F(HudJourney, UndoTakesBackAWrongLineAndOnlyBuzzesWithNothingToUndo) {
+  // Wrong lines stay on the board only with undo-step, which the shipped defaults leave off (with
+  // continuous drawing).
+  configFile = data.Path() / "undo-step.json";
+  std::ofstream(configFile) << R"({"is_undo_step_available": 1, "is_continuous_connection_available": 1})";
   Onboarded();
   Start();
   EnterLevel("red-apple");

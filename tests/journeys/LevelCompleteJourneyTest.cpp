@@ -57,7 +57,8 @@ TEST_F(LevelCompleteJourney, NextFromTheWinScreenOpensTheNextLevel) {
   PlayToWinScreen("red-apple");
   const Json label = Object("UIScreens/Level_Complete_V1/SafeArea/LevelLabel");
   ASSERT_FALSE(label.is_null());
-  EXPECT_EQ(label["text"], "Level 2\nCompleted!");
+  // The category collection counts a level within its category; entered directly, it is the first.
+  EXPECT_EQ(label["text"], "Level 1\nCompleted!");
   EXPECT_EQ(Object("UIScreens/Level_Complete_V1/SafeArea/PuzzleRoot/Picture").is_null(), false);
   Tap("UIScreens/Level_Complete_V1/SafeArea/Buttons/Next");
   ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "tulip"; }, 600));
