@@ -19,6 +19,9 @@ using journey::MenuJourney;
 // The first levels of the shipped progression: the first block needs nothing, the second 15 levels.
 const std::vector<std::string> kFirst{"crystal", "red-apple", "tulip", "fox", "mushroom"};
 
+// The block list; the shipped defaults show the categories.
+constexpr const char* kBlockList = R"({"collection_version": "V1"})";
+
 std::string Level(const std::string& id) { return "Level " + id; }
 
 class MenuJourneyTest : public MenuJourney {
@@ -38,6 +41,7 @@ class MenuJourneyTest : public MenuJourney {
 };
 
 TEST_F(MenuJourneyTest, ALevelOpenedFromTheListIsFinishedAndTheListComesBackWhereItWasWithItsPicture) {
+  Configure(kBlockList);
   Prepare({{"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle"}});
   OpenMenu("720x1280");
   ASSERT_TRUE(ScrollTo(Level("red-apple")));
@@ -61,6 +65,7 @@ TEST_F(MenuJourneyTest, ALevelOpenedFromTheListIsFinishedAndTheListComesBackWher
 // Both announcements due: the daily puzzles' comes first, its copy of the bar's button opens the tab, and
 // the scenes' waits for the next menu. An announcement goes with its menu when a level is entered.
 TEST_F(MenuJourneyTest, TheMenuAnnouncesOneTabAtATimeAndTakesItsAnnouncementAwayWithIt) {
+  Configure(kBlockList);
   Prepare({.completed = {"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle"},
            .announcementsFollowed = false});
   OpenMenu();
@@ -88,6 +93,7 @@ TEST_F(MenuJourneyTest, TheMenuAnnouncesOneTabAtATimeAndTakesItsAnnouncementAway
 }
 
 TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {
+  Configure(kBlockList);
   Prepare({kFirst});
   OpenMenu("720x1280");
   ASSERT_TRUE(ScrollTo(Level("gem-stone")));
@@ -99,6 +105,7 @@ TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {
 }
 
 TEST_F(MenuJourneyTest, TwoQuickTapsStartOneLevel) {
+  Configure(kBlockList);
   Prepare({kFirst});
   OpenMenu();
   ASSERT_TRUE(ScrollTo(Level("red-apple")));
@@ -141,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedJourney,
 
 TEST_P(RewardedJourney, ARewardedLevelOpensOnlyAfterAWatchedVideo) {
   const RewardedCase c = GetParam();
-  Configure(fmt::format(R"({{"is_rewarded_level_popup_available": {}}})", c.popUp ? 1 : 0));
+  Configure(fmt::format(R"({{"collection_version": "V1", "is_rewarded_level_popup_available": {}}})", c.popUp ? 1 : 0));
   Prepare({kFirst});
   OpenMenu();
   ASSERT_TRUE(ScrollTo(Level("penguin")));
@@ -165,6 +172,7 @@ TEST_P(RewardedJourney, ARewardedLevelOpensOnlyAfterAWatchedVideo) {
 }
 
 TEST_F(MenuJourneyTest, ARewardedLevelInProgressOpensWithoutAVideo) {
+  Configure(kBlockList);
   Prepare({kFirst, {"penguin"}});
   OpenMenu();
   ASSERT_TRUE(ScrollTo(Level("penguin")));
@@ -206,6 +214,7 @@ TEST_F(MenuJourneyTest, TheRandomLevelStartsAnUnfinishedPicture) {
 }
 
 TEST_F(MenuJourneyTest, TwentyTripsToALevelAndBackLeaveNoMoreObjectsOrTasksThanTheSecond) {
+  Configure(kBlockList);
   Prepare({kFirst});
   OpenMenu();
   Json second;

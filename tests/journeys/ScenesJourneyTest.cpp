@@ -64,6 +64,9 @@ class ScenesJourney : public GameJourney {
 
 TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   SeedPlayer();
+  // The fifth level would open the calendar, whose announcement would cover the scene.
+  configFile = data.Path() / "config.json";
+  std::ofstream(configFile) << R"({"completed_levels_count_to_unlock_challenge": 8})";
   Start("720x1280");
   ASSERT_TRUE(StepUntil([&] { return Shows("Scene_Unlocked/Root/Scenes"); }, 600));
   Step(120);  // the menu settles on its restored tab

@@ -41,13 +41,11 @@ struct AssistCase {
   bool locked = false;  // the board takes no input for the first three seconds
 };
 
-// No undo or double-tap tutorial unless a case asks for one.
+// No undo or double-tap tutorial unless a case asks for one. Wrong lines stay on the board to be taken
+// back, which the shipped defaults turn off.
 Json Remote(const Json& values) {
-  Json remote{{"undo_tutorial_max_count", 0},
-              {"double_tap_tutorial_max_count", 0},
-              {"hard_tutor_use_hint", false},
-              {"hard_tutor_undo", false},
-              {"zoom_tutorial_levels_count_from", 100}};
+  Json remote{{"is_undo_step_available", 1},  {"undo_tutorial_max_count", 0}, {"double_tap_tutorial_max_count", 0},
+              {"hard_tutor_use_hint", false}, {"hard_tutor_undo", false},     {"zoom_tutorial_levels_count_from", 100}};
   if (values.is_object()) remote.update(values);
   return remote;
 }
