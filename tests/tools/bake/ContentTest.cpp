@@ -1,5 +1,7 @@
 // The baked content in the build's share folder, as the game will read it.
 #include "data/puzzle/PuzzlePresetLoader.h"
+#include "gameplay/model/Puzzle.h"
+#include "gameplay/model/PuzzleServices.h"
 #include "levels/Check.h"
 #include "levels/Output.h"
 
@@ -9,7 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace bake {
 namespace {
@@ -116,6 +121,59 @@ TEST_F(BakedContent, EveryPuzzleLoadsInTheGameAndKeepsTheRules) {
   }
   EXPECT_GE(realistic, 3);
   EXPECT_GE(mechanics, 3);
+}
+
+// The shipped defaults refuse a wrong line instead of leaving it on the board.
+class NoUndoStep final : public Quarnel::Pellion::PuzzleServices {
+ public:
+  bool IsUndoStepAvailable() override { return false; }
+};
+
+// A player who knows the picture, through the game's own rules: every line still needed at an open star
+// is drawn, segment after segment, as the board opens them. A line that the rules refuse, or a level that
+// cannot end, is a level that cannot be finished in the game.
+TEST_F(BakedContent, EveryPuzzleIsSolvedThroughTheGamesRules) {
+  std::set<std::string> files;
+  for (const auto& asset : assets_.at("availableLevels")) files.insert(asset.at("puzzle").get<std::string>());
+  for (const auto& asset : assets_.at("tutorialLevels")) files.insert(asset.at("puzzle").get<std::string>());
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    NoUndoStep services;
+    Quarnel::Pellion::Puzzle puzzle(
+        std::make_shared<const Quarnel::Pellion::PuzzlePreset>(Quarnel::Pellion::LoadPuzzlePreset(Share() / file)),
+        file);
+    puzzle.SetServices(&services);
+    puzzle.Initialize();
+    std::vector<std::string> refused;
+    for (int round = 0; round < 10000 && !puzzle.IsComplete(); ++round) {
+      bool drew = false;
+      for (auto& vertex : puzzle.Vertices()) {
+        if (!vertex.IsAvailable()) continue;
+        for (const auto& entry : vertex.RequiredConnections()) {
+          for (int partner : entry) {
+            if (!vertex.ContainsRequiredAvailableConnection(partner) || vertex.ContainsActiveConnection(partner))
+              continue;
+            if (puzzle.TryAddConnection(vertex.Index(), partner, true, true)) {
+              drew = true;
+            } else {
+              refused.push_back(std::to_string(vertex.Index()) + "-" + std::to_string(partner));
+            }
+          }
+        }
+      }
+      if (!refused.empty()) break;
+      // The board opens the next segment once it has shown the completed one.
+      if (puzzle.LastCompleteSegmentIndex() == puzzle.CurrentSegment() && !puzzle.IsComplete()) {
+        puzzle.TryOpenNextSegment();
+      } else if (!drew) {
+        break;
+      }
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_TRUE(puzzle.IsComplete()) << "segment " << puzzle.CurrentSegment() << " of " << puzzle.SegmentsCount()
+                                     << ", " << puzzle.TrianglesLeftToComplete() << " triangles left";
+    EXPECT_EQ(puzzle.LastCompleteSegmentIndex(), puzzle.SegmentsCount() - 1);
+  }
 }
 
 TEST_F(BakedContent, TheCrystalTeachesStepByStep) {
