@@ -283,10 +283,9 @@ Scenes::SceneDioramaElement& Element(Node& world, const ElementModel& model, int
   element->elementType = Scenes::SceneDioramaElementType::Interactive;
   element->level = std::move(level);
 
-  // Taps hit the solid or the marker above it.
-  Shapes hit = model.shapes;
-  hit.Box({0, model.markerHeight + 0.25F, 0}, {0.5F, 0.6F, 0.5F}, glm::vec4(1));
-  node->AddComponent<engine::MeshCollider>()->SetMesh(hit.Build());
+  // Taps hit the solid in every state, and the marker above it only while it shows: a restored piece's
+  // empty air must not catch the taps meant for the lit one behind it.
+  node->AddComponent<engine::MeshCollider>()->SetMesh(model.shapes.Build());
 
   const auto white = model.shapes.BuildWhite();
   const Handler ghost = Look(*node, "Incomplete", SceneDioramaElementState::Incomplete, GhostLook());
@@ -301,6 +300,11 @@ Scenes::SceneDioramaElement& Element(Node& world, const ElementModel& model, int
   Node* marker = Node::Create("Marker", next.node);
   marker->SetLocalPosition({0, model.markerHeight, 0});
   Draw(*marker, Marker().Build(), materials.solid).Block().Set("_Color", kAccent);
+  Node* markerHit = Node::Create("MarkerHit", next.node);
+  markerHit->SetLayer(node->Layer());
+  Shapes around;
+  around.Box({0, model.markerHeight + 0.25F, 0}, {0.5F, 0.6F, 0.5F}, glm::vec4(1));
+  markerHit->AddComponent<engine::MeshCollider>()->SetMesh(around.Build());
   element->nextStateHandlers.push_back(next.handler->AsHandler());
 
   const Handler restored = Look(*node, "Complete", SceneDioramaElementState::Complete, RestoredLook());
