@@ -142,9 +142,9 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "cow" && !Board()["missing"].empty(); }, 600));
   EXPECT_NE(Saved("scenesData").find(R"("_isIntroComplete":true)"), std::string::npos);
   ASSERT_TRUE(FinishLevel());
-  ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Close"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V3/SafeArea/Close"); }, 600));
   Step(90);
-  Tap("UIScreens/Level_Complete_V1/SafeArea/Close");
+  Tap("UIScreens/Level_Complete_V3/SafeArea/Close");
   // Back in the menu, on the Scenes tab: the cow comes back and the pig lights up.
   ASSERT_TRUE(StepUntil([&] { return Saved("scenesData").find(R"("pig":{"_state":1})") != std::string::npos; }, 1200));
   EXPECT_NE(Saved("scenesData").find(R"("cow":{"_state":32768})"), std::string::npos);
@@ -199,9 +199,9 @@ TEST_F(ScenesJourney, AWholeSceneIsRestoredAndCompletesOnceForGood) {
     }
     ASSERT_TRUE(StepUntil([&] { return Board()["level"] == piece && !Board()["missing"].empty(); }, 600)) << piece;
     ASSERT_TRUE(FinishLevel()) << piece;
-    ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Close"); }, 600)) << piece;
+    ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V3/SafeArea/Close"); }, 600)) << piece;
     Step(90);
-    Tap("UIScreens/Level_Complete_V1/SafeArea/Close");
+    Tap("UIScreens/Level_Complete_V3/SafeArea/Close");
     ASSERT_TRUE(StepUntil([&] { return PieceState(piece) == 32768; }, 1200)) << piece;
     // Eight levels done: the daily puzzles are announced on the way back, and followed.
     const std::string daily = "UIScreens/Challenge_Unlocked/Cover/Root/DailyChallenge";

@@ -24,6 +24,7 @@ constexpr const char* kTriangle = "<color=#FF7526>Connect 3 stars</color>\nto ma
 constexpr const char* kNumbers = "Each star shows the number\nof remaining connections";
 constexpr const char* kPaint = "Correct triangles paint up";
 constexpr const char* kNext = "UIScreens/Level_Complete_V1/SafeArea/Buttons/Next";
+constexpr const char* kCollectionTutorial = "MainMenu/CollectionTutorial/RandomLevelButton";
 constexpr const char* kZoom = "You can <color=#FF7526>adjust zoom</color> of a picture";
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
@@ -31,7 +32,8 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
 }
 
 // Segment by segment, the first level teaches drawing, triangles and the numbers, and its buttons stay
-// out of the way until their own tutorials; the next level teaches the zoom. The funnel follows.
+// out of the way until their own tutorials; the menu shows where to tap next, and the next level teaches
+// the zoom. The funnel follows.
 TEST_F(TutorialJourney, TheFirstLevelTeachesItselfSegmentBySegment) {
   Launch({{"zoom_tutorial_levels_count_from", 2}});
   ASSERT_TRUE(WaitForBoard());
@@ -61,12 +63,16 @@ TEST_F(TutorialJourney, TheFirstLevelTeachesItselfSegmentBySegment) {
   ASSERT_TRUE(StepUntil([&] { return !Bubble(); }, 300)) << Board().dump();
   EXPECT_FALSE(Quarnel::Pellion::Director::Tutorial()->IsOnboardingRequired());
 
-  // The win screen's Next leads on to the second level, whose zoom tutorial (set to come at once here)
-  // brings the zoom buttons in; a press on one ends it.
+  // The first win screen's Next leads back to the menu, where the collection tutorial's copy of the
+  // random-level button starts the second level. Its zoom tutorial (set to come at once here) brings the
+  // zoom buttons in; a press on one ends it.
   ASSERT_TRUE(StepUntil([&] { return Find(kNext).has_value() && Find(kNext)->value("pressable", false); }, 600));
   ASSERT_TRUE(TapPath(kNext, 10));
+  ASSERT_TRUE(StepUntil([&] { return Find(kCollectionTutorial).has_value(); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return Find(kCollectionTutorial)->value("pressable", false); }, 300));
+  ASSERT_TRUE(TapPath(kCollectionTutorial, 10));
   ASSERT_TRUE(WaitForBoard());
-  EXPECT_NE(Board()["level"], level);
+  EXPECT_EQ(Board()["level"], "red-apple");
   ASSERT_TRUE(StepUntil([&] { return Bubble() == kZoom; }, 300));
   ASSERT_TRUE(StepUntil([&] { return !WithComponent("ZoomButton").empty(); }, 300));
   Step(30);
@@ -76,9 +82,8 @@ TEST_F(TutorialJourney, TheFirstLevelTeachesItselfSegmentBySegment) {
 
   const auto funnel = TakeFunnel();
   const std::vector<std::string> expected{
-      "app_loaded",        "first_swipe",        "3_dots_connected",  "remaining_connections",
-      "correct_triangles", "crystal_right_side", "crystal_left_side", "next_level_button",
-      "app_loaded"};
+      "app_loaded",         "first_swipe",       "3_dots_connected",  "remaining_connections", "correct_triangles",
+      "crystal_right_side", "crystal_left_side", "next_level_button", "2_level_tap",           "app_loaded"};
   std::vector<std::string> seen;
   for (const auto& step : funnel) {
     if (Contains(expected, step)) seen.push_back(step);

@@ -271,8 +271,10 @@ void LevelComplete(Node& root, bool nextPuzzle) {
   screen->canvasGroupsMainElements = {titleGroup, buttonsGroup, closeGroup};
 }
 
-void LevelCompleteV1(Node& root) { LevelComplete(root, true); }
-void LevelCompleteV3(Node& root) { LevelComplete(root, false); }
+// The first win screen is always the first variant, and after the first level the menu shows where to
+// tap next: so the first variant returns to the collection, and the third opens the next puzzle.
+void LevelCompleteV1(Node& root) { LevelComplete(root, false); }
+void LevelCompleteV3(Node& root) { LevelComplete(root, true); }
 
 UIRateGameScreenStar& Star(Node& row, int i) {
   const kit::Theme& theme = Look();

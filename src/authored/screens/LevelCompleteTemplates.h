@@ -1,6 +1,6 @@
 #pragma once
-// The win screen's two variants ("Level_Complete_V1": Next opens the next puzzle; "Level_Complete_V3":
-// Next returns to the collection) and the rating screen, under "UI/Screens/<id>".
+// The win screen's two variants ("Level_Complete_V1": Next returns to the collection; "Level_Complete_V3":
+// Next opens the next puzzle) and the rating screen, under "UI/Screens/<id>".
 
 namespace Quarnel::Pellion::Authored {
 

@@ -54,6 +54,10 @@ using Quarnel::Foundation::UI::UIKeys;
 using Quarnel::Modules::MovasiSDK::InterstitialOffer;
 using Quarnel::Modules::MovasiSDK::RewardedOffer;
 
+// The two templates: Next opens the next puzzle, or Next returns to the collection.
+constexpr const char* kNextPuzzle = "V3";
+constexpr const char* kToCollection = "V1";
+
 // 2026-11-10 12:00 on a clock at UTC: the month of the calendar below is the current one.
 struct WallClock final : engine::Clock {
   double Seconds() const override { return seconds; }
@@ -249,7 +253,7 @@ TEST_F(LevelCompleteScreenTest, ShowRecordsTheCompletionTheCountAndTheDailyStarB
         Case{"day3", GameplayEntryPoint::DailyChallenge, "", 1, UIChallengeCellStarType::Golden}}) {
     SCOPED_TRACE(c.level);
     Enter(c.level, c.entry);
-    auto* screen = Win("V1");
+    auto* screen = Win(kNextPuzzle);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Inventory().Progress().IsLevelComplete(c.level));
     EXPECT_FALSE(screen->IsCompletedBefore());
@@ -265,7 +269,7 @@ TEST_F(LevelCompleteScreenTest, TheFinishedPictureLeavesTheBoardAndGrowsIntoItsF
   Enter("a1");
   auto* view = Level()->Puzzle()->View();
   ASSERT_NE(view, nullptr);
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(view->TrianglesMesh()->GetNode().ActiveSelf());
   EXPECT_FALSE(view->LinesRoot()->ActiveSelf());
@@ -281,7 +285,7 @@ TEST_F(LevelCompleteScreenTest, TheFinishedPictureLeavesTheBoardAndGrowsIntoItsF
 TEST_F(LevelCompleteScreenTest, TheModelViewShowsALevelsModelAndTurnsItAfterItsIntro) {
   remote->values["win_screen"] = "Style3D_V1";
   Enter("a1");  // no model: the flat picture
-  auto* flat = Win("V1");
+  auto* flat = Win(kNextPuzzle);
   ASSERT_NE(flat, nullptr);
   EXPECT_TRUE(flat->puzzleRoot->GetNode().ActiveInHierarchy());
   EXPECT_FALSE(flat->modelController->GetNode().ActiveInHierarchy());
@@ -289,7 +293,7 @@ TEST_F(LevelCompleteScreenTest, TheModelViewShowsALevelsModelAndTurnsItAfterItsI
   Advance(1.0);
 
   Enter("m4");
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->puzzleRoot->GetNode().ActiveInHierarchy());
   auto& view = *screen->modelController;
@@ -318,7 +322,7 @@ TEST_F(LevelCompleteScreenTest, NextOpensTheNextLevelAfterTheInterstitialWhateve
     sdk->SetInterstitialOffer(offer);
     sent->lines.clear();
     Enter("a1");
-    auto* screen = Win("V1");
+    auto* screen = Win(kNextPuzzle);
     ASSERT_NE(screen, nullptr);
     const engine::Ref<UILevelCompleteScreen> alive = screen;
     EXPECT_FALSE(screen->nextLevelButtonAdIcon->ActiveSelf());
@@ -344,7 +348,7 @@ TEST_F(LevelCompleteScreenTest, NextOpensTheNextLevelAfterTheInterstitialWhateve
 
 TEST_F(LevelCompleteScreenTest, ARewardedNextLevelTakesAVideoAndNextWorksAgainAfterAFailedOne) {
   Enter("a2");
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->ShouldBeShowAdForOpenNextPuzzle());
   EXPECT_TRUE(screen->nextLevelButtonAdIcon->ActiveSelf());
@@ -362,7 +366,7 @@ TEST_F(LevelCompleteScreenTest, ARewardedNextLevelTakesAVideoAndNextWorksAgainAf
 
 TEST_F(LevelCompleteScreenTest, WithNoNextLevelAndInTheCollectionVariantNextReturnsToTheCollection) {
   sdk->SetInterstitialOffer(InterstitialOffer::Shown);
-  for (const auto& [level, variant] : {std::pair{"r3", "V1"}, std::pair{"a1", "V3"}}) {
+  for (const auto& [level, variant] : {std::pair{"r3", kNextPuzzle}, std::pair{"a1", kToCollection}}) {
     SCOPED_TRACE(variant);
     Enter(level);
     auto* screen = Win(variant);
@@ -382,7 +386,7 @@ TEST_F(LevelCompleteScreenTest, ANextLevelThatCannotBeEnteredLeadsToTheCollectio
   Enter("a1");
   engine::Assets::Current().Register<PuzzlePreset>(
       "puzzles/a2.json", []() -> std::shared_ptr<PuzzlePreset> { throw std::runtime_error("cut short"); });
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   const engine::Ref<UILevelCompleteScreen> alive = screen;
   screen->NextLevelButton_OnClick();
@@ -396,7 +400,7 @@ TEST_F(LevelCompleteScreenTest, ANextLevelThatCannotBeEnteredLeadsToTheCollectio
 TEST_F(LevelCompleteScreenTest, TheCategoryLayoutCountsTheLevelInItsCategory) {
   remote->values["collection_version"] = "V3";
   Enter("a2");
-  auto* screen = Win("V3");
+  auto* screen = Win(kToCollection);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->levelLabel->Text(), "Level 1\nCompleted!");  // a number of 0 in the category shows 1
 }
@@ -404,7 +408,7 @@ TEST_F(LevelCompleteScreenTest, TheCategoryLayoutCountsTheLevelInItsCategory) {
 TEST_F(LevelCompleteScreenTest, CloseReturnsToTheCollectionWithoutAnAdvertisement) {
   sdk->SetInterstitialOffer(InterstitialOffer::Shown);
   Enter("a1");
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   screen->OnClickCloseButton();
   Advance(2.0);
@@ -417,7 +421,7 @@ TEST_F(LevelCompleteScreenTest, TheDailyNextOpensTheNextDayFromTheCalendar) {
   Inventory().Challenge().SetLastStartedChallengeLevelChallengeId(0);
   Inventory().Challenge().SetLastStartedLevelChallengeIndex(8);
   Enter("day9", GameplayEntryPoint::DailyChallenge);
-  auto* screen = Win("V1");
+  auto* screen = Win(kNextPuzzle);
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->NextLevel());
   EXPECT_FALSE(screen->ShouldBeShowAdForOpenNextPuzzle());                          // day 10 is today
@@ -432,12 +436,12 @@ TEST_F(LevelCompleteScreenTest, TheDailyNextOpensTheNextDayFromTheCalendar) {
 TEST_F(LevelCompleteScreenTest, TheRatingIsAskedOnceAtTheThresholdAndTheWayOnWaitsForIt) {
   remote->values["completed_levels_count_to_show_rate_game"] = 2;
   Enter("a1");
-  Win("V1")->NextLevelButton_OnClick();
+  Win(kNextPuzzle)->NextLevelButton_OnClick();
   Advance(2.0);
   EXPECT_EQ(CurrentLevel(), "a2");  // one level complete: no rating yet
   EXPECT_FALSE(Inventory().General().IsRateAppShown());
 
-  Win("V1")->NextLevelButton_OnClick();
+  Win(kNextPuzzle)->NextLevelButton_OnClick();
   Advance(1.0);
   ASSERT_EQ(Director::UI()->Screens.Count(), 2U);
   auto* rate = dynamic_cast<UIRateGameScreen*>(Director::UI()->Screens.At(1));
@@ -453,7 +457,7 @@ TEST_F(LevelCompleteScreenTest, TheRatingIsAskedOnceAtTheThresholdAndTheWayOnWai
   Advance(2.0);
   EXPECT_EQ(CurrentLevel(), "r3");
 
-  Win("V1")->NextLevelButton_OnClick();
+  Win(kNextPuzzle)->NextLevelButton_OnClick();
   Advance(1.0);
   // Never again (the menu's own announcement may show in the collection).
   for (std::size_t i = 0; i < Director::UI()->Screens.Count(); ++i) {
@@ -466,7 +470,7 @@ TEST_F(LevelCompleteScreenTest, TheSdkRatingPromptTakesNoScreenAndTheWayOnGoesOn
   remote->values["rate_the_us_version"] = "V2";
   remote->values["completed_levels_count_to_show_rate_game"] = 0;
   Enter("a1");
-  Win("V1")->NextLevelButton_OnClick();
+  Win(kNextPuzzle)->NextLevelButton_OnClick();
   Advance(2.0);
   EXPECT_TRUE(Inventory().General().IsRateAppShown());
   EXPECT_EQ(CurrentLevel(), "a2");

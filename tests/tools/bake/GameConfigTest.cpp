@@ -69,7 +69,7 @@ TEST_F(ShippedConfig, ClassicTurnsEachSwitchTheOtherWay) {
   };
   for (const Case& c : cases) EXPECT_NE(c.first, c.classic) << c.what;
   EXPECT_EQ(first.collection_version, "V3");
-  EXPECT_EQ(first.win_screen_version, "V1");  // the template whose Next opens the next puzzle
+  EXPECT_EQ(first.win_screen_version, "V3");  // the template whose Next opens the next puzzle
   EXPECT_EQ(first.win_screen, "Default");
   EXPECT_EQ(first.challenge_screen_version, "V2");
   EXPECT_EQ(first.completed_levels_count_to_unlock_challenge, 5);
