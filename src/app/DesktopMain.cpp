@@ -47,6 +47,7 @@ int RunDesktop(int argc, char** argv, const DesktopProgram& program) {
       std::fprintf(stderr, "%s: %s\n", name, missing->c_str());
       return 1;
     }
+    engine::log::Info("Content from {}, saves in {}", setup.shareDir.string(), options.dataDir.string());
 
     platform::DesktopWindow::Options window;
     window.title = program.name == "glintora" ? "Glintora" : program.name;
