@@ -2,9 +2,12 @@
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +26,38 @@ TEST(Content, AMissingFolderShaderOrFontIsNamedInOneLine) {
   std::filesystem::copy(share / "shaders", dir / "shaders", std::filesystem::copy_options::recursive);
   std::filesystem::copy(share / "fonts/Manrope-Regular.ttf", dir / "fonts");
   EXPECT_EQ(app::CheckContent(dir), "font " + (dir / "fonts/Manrope-Bold.ttf").string() + " is missing");
+}
+
+// How often `part` occurs in `text`.
+int Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+// A language that lacks a text shows it in English; one that drops a "{0}" or a colour tag loses the
+// number or the highlight.
+TEST(Content, EveryLanguageHasEveryTextWithItsPlacesAndTags) {
+  const auto strings = app::FindShareDir() / "strings";
+  const auto read = [](const std::filesystem::path& file) { return nlohmann::json::parse(std::ifstream(file)); };
+  const auto english = read(strings / "en.json");
+  int languages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(strings)) {
+    if (entry.path().filename() == "en.json") continue;
+    ++languages;
+    const auto language = read(entry.path());
+    for (const auto& [id, text] : english.items()) {
+      SCOPED_TRACE(entry.path().filename().string() + ": " + id);
+      ASSERT_TRUE(language.contains(id));
+      const auto theirs = language[id].get<std::string>();
+      const auto ours = text.get<std::string>();
+      EXPECT_FALSE(theirs.empty());
+      for (std::string_view part : {"{0}", "{1}", "{2}", "<color", "</color>"}) {
+        EXPECT_EQ(Count(theirs, part), Count(ours, part)) << part;
+      }
+    }
+  }
+  EXPECT_GE(languages, 5);
 }
 
 }  // namespace
