@@ -56,12 +56,12 @@ constexpr double kStarGlow = 0.07;
 const Colour kStar = Hex(0xFFFDF6);
 constexpr double kTriangleGlow = 0.06;
 const Colour kGlow = Hex(0xFF7526, 0.55);
-struct Speck {
+struct Mote {
   Vec at;
   double radius;
 };
-const std::array kSpecks{Speck{{0.20, 0.24}, 0.009}, Speck{{0.79, 0.22}, 0.011}, Speck{{0.90, 0.47}, 0.006},
-                         Speck{{0.74, 0.89}, 0.008}, Speck{{0.33, 0.90}, 0.006}, Speck{{0.11, 0.52}, 0.007}};
+const std::array kMotes{Mote{{0.20, 0.24}, 0.009}, Mote{{0.79, 0.22}, 0.011}, Mote{{0.90, 0.47}, 0.006},
+                        Mote{{0.74, 0.89}, 0.008}, Mote{{0.33, 0.90}, 0.006}, Mote{{0.11, 0.52}, 0.007}};
 
 // Signed distance to the rounded tile: negative inside.
 double TileDistance(Vec p) {
@@ -105,7 +105,7 @@ Colour Over(Colour below, Colour above) {
 Colour WithAlpha(Colour c, double alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 // The colour at one sample point, painted from the back: the tile, the facets, the triangle's warm
-// halo, the lines, the specks, the stars' glow and the stars.
+// halo, the lines, the motes, the stars' glow and the stars.
 Colour Shade(Vec p) {
   if (TileDistance(p) > 0) return {0, 0, 0, 0};
   const double fromCentre = std::min(Length(p - Vec{0.5, 0.42}) / 0.62, 1.0);
@@ -119,8 +119,8 @@ Colour Shade(Vec p) {
   for (const auto& [a, b] : kLines) {
     if (SegmentDistance(p, kStars[a], kStars[b]) <= kLineWidth / 2) c = Over(c, kLine);
   }
-  for (const auto& speck : kSpecks) {
-    if (Length(p - speck.at) <= speck.radius) c = Over(c, Hex(0xDCD8FF, 0.8));
+  for (const auto& mote : kMotes) {
+    if (Length(p - mote.at) <= mote.radius) c = Over(c, Hex(0xDCD8FF, 0.8));
   }
   for (const auto& star : kStars) {
     const double r = Length(p - star);
@@ -195,8 +195,8 @@ bool WriteSvg(const std::string& file) {
       << "  </defs>\n"
       << "  <rect x=\"" << inset << "\" y=\"" << inset << "\" width=\"" << (512 - (2 * inset)) << "\" height=\""
       << (512 - (2 * inset)) << "\" rx=\"" << kTileRadius * 512 << "\" fill=\"url(#sky)\"/>\n";
-  for (const auto& speck : kSpecks) {
-    svg << "  <circle cx=\"" << speck.at.x * 512 << "\" cy=\"" << speck.at.y * 512 << "\" r=\"" << speck.radius * 512
+  for (const auto& mote : kMotes) {
+    svg << "  <circle cx=\"" << mote.at.x * 512 << "\" cy=\"" << mote.at.y * 512 << "\" r=\"" << mote.radius * 512
         << "\" fill=\"#DCD8FF\" fill-opacity=\"0.8\"/>\n";
   }
   svg << "  <polygon points=\"" << Point(kStars[0]) << ' ' << Point(kStars[1]) << ' ' << Point(kStars[2])
