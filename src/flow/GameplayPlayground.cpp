@@ -4,6 +4,7 @@
 #include "core/AnalyticsHelper.h"
 #include "core/Director.h"
 #include "data/puzzle/PuzzlePreset.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "flow/PlaygroundsManager.h"
@@ -115,6 +116,8 @@ engine::Task<bool> GameplayPlayground::LoadAdditionalObjects(engine::Cancellatio
   }
   if (token.IsCancellationRequested()) co_return false;
   SetState(GameplayState::Active);
+  // scripts/measure waits for this line.
+  engine::log::Info("The level '{}' is open", levelPreset_ ? levelPreset_->ID() : std::string{});
   AdvertisingHelper::TryShowBanner();
   co_return true;
 }

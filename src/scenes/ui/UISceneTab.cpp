@@ -134,6 +134,8 @@ engine::Task<> UISceneTab::OpenFirst(Descriptor scene, engine::CancellationToken
   dioramaView->SetDiorama(diorama);
   co_await diorama->Open(action);
   if (action.IsCancellationRequested()) co_return;
+  // scripts/measure waits for this line.
+  engine::log::Info("The diorama of scene '{}' is open", scene->ID());
   co_await ShowSolveButton(scene, action);
 }
 
