@@ -1,6 +1,7 @@
 #include "authored/ScenesTabLayout.h"
 
 #include "authored/MainMenuLayout.h"
+#include "authored/MainMenuLayoutParts.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -116,14 +117,16 @@ Scenes::UI::ButtonElementStateHandler& Visual(Node& button, const std::string& n
 
 void SelectionButton(Node& root) {
   const kit::Theme& theme = Look();
-  RectTransform::Of(root).SetSizeDelta({250, 290});
-  kit::Width(root, 250);
-  kit::Height(root, 290);
+  // Four of them and the row's margins fit the narrowest screen (1:2) without scrolling, so that the
+  // selected one, at full size, is never cut by the edge.
+  RectTransform::Of(root).SetSizeDelta({232, 272});
+  kit::Width(root, 232);
+  kit::Height(root, 272);
   auto* button = root.AddComponent<Scenes::UI::UISceneSelectionButton>();
   button->_rectTransform = &RectTransform::Of(root);
   engine::ui::Image& card = kit::Panel(root, "Card", theme);
   card.GetRectTransform().Stretch();
-  card.SetColor(theme.cardRaised);
+  MenuParts::Styled(card, MenuParts::Tone::CardRaised);
   auto* clickable = card.GetNode().AddComponent<engine::ui::Button>();
   engine::ui::SelectableLook look;
   look.pressed = glm::vec4(0.85F, 0.85F, 0.85F, 1);
@@ -142,30 +145,30 @@ void SelectionButton(Node& root) {
   auto& locked = Visual(card.GetNode(), "Locked", SceneSelectionButtonState::Locked);
   engine::ui::Image& shade = kit::Panel(locked.GetNode(), "Shade", theme);
   shade.GetRectTransform().Stretch();
-  shade.SetColor(kit::Hex(0x0B0F2A, 0.72F));
+  MenuParts::Styled(shade, MenuParts::Tone::Background, 0.72F);
   shade.SetRaycastTarget(false);
   Icon(locked.GetNode(), "Lock", "lock", 72, theme.text).GetRectTransform().SetAnchoredPosition({0, 30});
   Label& required = kit::Text(locked.GetNode(), "RequiredLevel", "0", theme, kit::TextRole::Caption);
-  Place(required.GetNode(), {0.5F, 0}, {0, 14}, {230, 50});
+  Place(required.GetNode(), {0.5F, 0}, {0, 14}, {220, 50});
   engine::TextStyle centred = required.Style();
   centred.horizontal = engine::HorizontalAlign::Center;
   required.SetStyle(centred);
-  required.SetColor(theme.text);
+  MenuParts::Styled(required, MenuParts::Tone::Text);
   button->_requiredLevelLabel = &required;
 
   // Unlocked: how many of its pieces are restored.
   auto& unlocked = Visual(card.GetNode(), "Unlocked", SceneSelectionButtonState::Unlocked);
   Label& count = kit::Text(unlocked.GetNode(), "Progress", "0/6", theme, kit::TextRole::Caption);
-  Place(count.GetNode(), {0.5F, 0}, {0, 14}, {230, 50});
+  Place(count.GetNode(), {0.5F, 0}, {0, 14}, {220, 50});
   count.SetStyle(centred);
-  count.SetColor(theme.text);
+  MenuParts::Styled(count, MenuParts::Tone::Text);
   auto* progress = unlocked.GetNode().AddComponent<Foundation::UI::BasicLabelProgressHandler>();
   progress->_label = &count;
   button->_progressHandlers.emplace_back(progress);
 
   // Complete: a badge in the accent.
   auto& complete = Visual(card.GetNode(), "Complete", SceneSelectionButtonState::Complete);
-  Icon(complete.GetNode(), "Badge", "check_circle", 56, theme.accent).GetRectTransform().SetAnchoredPosition({0, -110});
+  Icon(complete.GetNode(), "Badge", "check_circle", 56, theme.accent).GetRectTransform().SetAnchoredPosition({0, -100});
   button->_stateHandlers = {&locked, &unlocked, &complete};
 }
 
@@ -228,6 +231,7 @@ void SceneIntro(Node& root) {
   kit::PopUp& popUp = kit::PopUp::Make(root, "PopUp", theme);
   screen->popUp = &popUp;
   Node& card = popUp.Card();
+  if (auto* face = card.GetComponent<engine::ui::Image>()) MenuParts::Styled(*face, MenuParts::Tone::Card);
   Node& picture = Child(card, "Picture");
   kit::Height(picture, 420);
   auto* icon = picture.AddComponent<Scenes::UI::UIDioramaIcon>();
@@ -254,8 +258,9 @@ void SceneUnlocked(Node& root) {
   screen->ownCamera = canvas;
   // The scrim catches every touch but the copy of the tab button, which stands above it.
   engine::ui::RectTransform& cover = kit::Fill(root, "Cover");
-  cover.GetNode().AddComponent<engine::ui::Image>()->SetColor(theme.scrim);
+  MenuParts::Styled(*cover.GetNode().AddComponent<engine::ui::Image>(), MenuParts::Tone::Scrim);
   engine::ui::Image& card = kit::Panel(root, "Card", theme);
+  MenuParts::Styled(card, MenuParts::Tone::Card);
   Place(card.GetNode(), {0.5F, 0.5F}, {0, 200}, {900, 900});
   kit::Column(card.GetNode(), theme);
   Node& picture = Child(card.GetNode(), "Preview");
@@ -335,11 +340,17 @@ void ScenesTab(Node& root) {
   tab->dioramaView = view;
 
   // The hint that it turns, just under the view.
+  // The glyph and the words centred together, however long the words are in the player's language.
   Node& arrow = Child(root, "RotationArrow");
-  Place(arrow, {0.5F, 0}, {0, 230}, {640, 60});
-  Icon(arrow, "Icon", "360", 52, theme.textMuted).GetRectTransform().SetAnchoredPosition({-170, 0});
+  Place(arrow, {0.5F, 0}, {0, 230}, {900, 60});
+  auto& pair = kit::Row(arrow, theme);
+  engine::ui::LinearLayout settings = pair.Settings();
+  settings.spacing = 14;
+  settings.expandWidth = false;
+  settings.expandHeight = false;
+  pair.SetSettings(settings);
+  kit::Width(Icon(arrow, "Icon", "360", 52, theme.textMuted).GetNode(), 52);
   Label& hint = kit::Text(arrow, "Text", "Drag to turn", theme, kit::TextRole::Caption);
-  Place(hint.GetNode(), {0.5F, 0.5F}, {40, 0}, {380, 60});
   Localized(hint, "scenes_rotate_hint", false);
   arrow.SetActive(false);
   tab->rotationArrow = &arrow;
