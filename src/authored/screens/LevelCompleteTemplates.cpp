@@ -1,5 +1,6 @@
 #include "authored/screens/LevelCompleteTemplates.h"
 
+#include "data/styles/StylesSelectors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Raycast.h"
@@ -38,6 +39,13 @@ using engine::ui::Label;
 using engine::ui::RectTransform;
 
 const kit::Theme& Look() { return kit::GetTheme("default"); }
+
+// Follows the active style, as the menu behind it does: the night sky, or near black in "dark".
+void Styled(engine::ui::Graphic& graphic, glm::vec4 kit::Theme::* tone) {
+  graphic.SetColor(Look().*tone);
+  auto* selector = graphic.GetNode().AddComponent<StylesGraphicColorSelector>();
+  selector->styles = {{"default", kit::GetTheme("default").*tone}, {"dark", kit::GetTheme("dark").*tone}};
+}
 
 constexpr float kPictureSide = 920;
 constexpr float kPictureLift = 60;  // the picture sits a little above the middle
@@ -193,7 +201,7 @@ Button& CloseButton(Node& parent) {
   auto* face = rect.GetNode().AddComponent<Image>();
   face->SetSprite(kit::RoundedSprite(60));
   face->SetType(Image::Type::Sliced);
-  face->SetColor(theme.cardRaised);
+  Styled(*face, &kit::Theme::cardRaised);
   auto* button = rect.GetNode().AddComponent<Button>();
   engine::ui::SelectableLook look;
   look.pressed = glm::vec4(0.85F, 0.85F, 0.85F, 1);
@@ -218,7 +226,7 @@ void LevelComplete(Node& root, bool nextPuzzle) {
   // The night sky rises over the board; it takes every touch from the first frame.
   RectTransform& sky = kit::Fill(root, "Backdrop");
   auto* skyImage = sky.GetNode().AddComponent<Image>();
-  skyImage->SetColor(theme.background);
+  Styled(*skyImage, &kit::Theme::background);
   clips->backdrop = sky.GetNode().AddComponent<engine::ui::CanvasGroup>();
 
   RectTransform& safe = kit::Fill(root, "SafeArea");

@@ -11,7 +11,9 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/kit/Theme.h"
 #include "flow/CollectionPlayground.h"
 #include "flow/GameplayPlayground.h"
 #include "flow/PlaygroundsManager.h"
@@ -263,6 +265,19 @@ TEST_F(LevelCompleteScreenTest, ShowRecordsTheCompletionTheCountAndTheDailyStarB
     screen->OnClickCloseButton();
     Advance(1.0);
   }
+}
+
+// The screen rises over the menu in the same style, and changes with it.
+TEST_F(LevelCompleteScreenTest, TheScreenFollowsTheActiveStyle) {
+  Enter("a1");
+  auto* screen = Win(kNextPuzzle);
+  ASSERT_NE(screen, nullptr);
+  const auto* sky = screen->GetNode().Find("Backdrop")->GetComponent<engine::ui::Image>();
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(sky->Color(), engine::ui::kit::GetTheme("default").background);
+  Inventory().General().SetStyle("dark");
+  EXPECT_EQ(sky->Color(), engine::ui::kit::GetTheme("dark").background);
+  EXPECT_NE(engine::ui::kit::GetTheme("dark").background, engine::ui::kit::GetTheme("default").background);
 }
 
 TEST_F(LevelCompleteScreenTest, TheFinishedPictureLeavesTheBoardAndGrowsIntoItsFrame) {
