@@ -516,5 +516,34 @@ TEST_F(TutorialStepsTest, LeavingTheLevelEndsItsAssistStep) {
   EXPECT_EQ(TutorialController::HintStep()->State(), TutorialStepState::Hidden);
 }
 
+// A wrong line and three needed ones leave star 2 alone with lines still to draw: the board is stuck.
+// Below the remote count of completed levels that stuck board calls the undo tutorial; from it on, not.
+TEST_F(TutorialStepsTest, ADeadlockCallsTheUndoTutorialOnlyBelowItsLevelCount) {
+  for (const int disableAt : {10, 0}) {
+    SCOPED_TRACE(disableAt);
+    Remote({{"completed_levels_count_to_disable_deadlock_undo", disableAt}, {"zoom_tutorial_levels_count_from", 50}});
+    Save().Complete(TutorialType::Onboarding);
+    auto controller = std::make_unique<TutorialController>();
+    CompleteLevels(3);
+    const Level level = StartLevel("kite" + std::to_string(disableAt), Kite());
+    auto* input = AddInput();
+    Frame(30);
+    DrawWrong(level);
+    Frame(30);
+    ASSERT_NE(controller->CurrentStep(), TutorialController::UndoStep());  // no undo tutorial for the wrong line
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 3}, {1, 2}}) {
+      Drag(level, a, b);
+      Frame(10);
+    }
+    ASSERT_TRUE(level.controller->Data()->IsDeadLocked());
+    Frame(30);
+    EXPECT_EQ(controller->CurrentStep() == TutorialController::UndoStep(), disableAt > 0);
+    engine::Destroy(level.board);
+    engine::Destroy(&input->GetNode());
+    Frame(30);
+    controller.reset();
+  }
+}
+
 }  // namespace
 }  // namespace leveltest
