@@ -191,6 +191,7 @@ void CellOld(Node& root) {
   auto* timer = time.GetNode().AddComponent<UIChallengeCellTimer>();
   timer->timerLabel = &time;
   cell->timer = timer;
+  cell->paidCountdownAlpha = 0.45F;
 
   Label& video = Icon(root, "Rewarded", "smart_display", 30, theme.accent);
   Place(video.GetNode(), {1, 1}, {40, 40}, {-6, -6});

@@ -147,17 +147,28 @@ UIChallengeCups& Cups(Node& root) {
   return *cups;
 }
 
-// A line that says that no month has begun.
-Node& EmptyLine(Node& parent, float top) {
-  Label& line =
-      Localized(kit::Text(parent, "Empty", "The daily puzzles have not begun yet.", Theme()), "challenge_empty", false);
+// What stands in for the calendar before its first month: a card with the calendar's icon and a line
+// that says that no month has begun. The cups are hidden then, so it sits right under the title.
+Node& EmptyCalendar(Node& parent) {
+  const kit::Theme& theme = Theme();
+  Image& card = Card(parent, "Empty", &kit::Theme::card, theme.cornerRadius);
+  card.SetRaycastTarget(false);
+  card.GetRectTransform().SetLayout(
+      {{0, 1}, {1, 1}, {0.5F, 1}, {0, -kTitleHeight - theme.spacing}, {-2 * theme.margin, 520}});
+  Image& disc = Card(card.GetNode(), "IconFace", &kit::Theme::cardRaised, 90);
+  disc.SetRaycastTarget(false);
+  Place(disc.GetNode(), {0.5F, 1}, {180, 180}, {0, -70});
+  Icon(disc.GetNode(), "Icon", "calendar_month", 100, theme.accent).SetRaycastTarget(false);
+  Label& line = Localized(kit::Text(card.GetNode(), "Text", "The daily puzzles have not begun yet.", theme),
+                          "challenge_empty", false);
   engine::TextStyle style = line.Style();
   style.horizontal = engine::HorizontalAlign::Center;
+  style.vertical = engine::VerticalAlign::Middle;
   line.SetStyle(style);
   Styled(line, &kit::Theme::textMuted);
-  line.GetRectTransform().SetLayout({{0, 1}, {1, 1}, {0.5F, 1}, {0, -top - 80}, {-2 * Theme().margin, 200}});
-  line.GetNode().SetActive(false);
-  return line.GetNode();
+  line.GetRectTransform().SetLayout({{0, 0}, {1, 0}, {0.5F, 0}, {0, 60}, {-2 * theme.margin, 190}});
+  card.GetNode().SetActive(false);
+  return card.GetNode();
 }
 
 // A vertical scroll below the cups: the viewport and its content, laid out top to bottom.
@@ -211,7 +222,7 @@ void CalendarV2(Node& root) {
   RectTransform::Of(*checker).SetLayout({{0, 1}, {1, 1}, {0.5F, 0.5F}, {0, -360}, {0, 0}});
   scroll->challengeChecker = &RectTransform::Of(*checker);
   screen->scroll = scroll;
-  screen->emptyLabel = &EmptyLine(root, kTitleHeight + kCupsHeight);
+  screen->emptyLabel = &EmptyCalendar(root);
 }
 
 void DatePicker(Node& root) {
@@ -295,7 +306,7 @@ void CalendarV1(Node& root) {
   screen->scroll = scroll;
   screen->datePickerTemplate = engine::Template("ChallengeDatePicker", DatePicker);
   screen->gridControllerTemplate = engine::Template("ChallengeGridOld", GridOld);
-  screen->emptyLabel = &EmptyLine(root, kTitleHeight + kCupsHeight);
+  screen->emptyLabel = &EmptyCalendar(root);
 }
 
 void LockedPopUp(Node& root) {

@@ -7,6 +7,8 @@
 #include "save/ChallengeSaveData.h"
 #include "utils/async/TaskExtensions.h"
 
+#include <glm/vec4.hpp>
+
 namespace Quarnel::Pellion {
 
 namespace {
@@ -105,6 +107,11 @@ void UIChallengeCellOld::SetCellState(UIChallengeCellState state) {
   StopCountdown();
   if (countdown && challenge_) {
     if (auto* clock = timer.TryGet()) {
+      if (auto* label = clock->timerLabel.TryGet()) {
+        glm::vec4 color = label->Color();
+        color.a = state == State::LockedByRewarded ? paidCountdownAlpha : 1;
+        label->SetColor(color);
+      }
       clock->OnTimerFinished.Connect(this, &UIChallengeCellOld::OnTimerFinished);
       countdownSubscribed_ = true;
       clock->InitializeTimer(challenge_->SwitchHour());

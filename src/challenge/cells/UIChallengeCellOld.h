@@ -34,6 +34,9 @@ class UIChallengeCellOld : public engine::Component {
   engine::Ref<engine::ui::Label> starImage;
   ChallengeIcon starGold;
   ChallengeIcon starGem;
+  // The countdown's opacity on a paid day, where it only tells the time left of the day; tomorrow's
+  // countdown, the one that opens a day, is shown at full strength.
+  float paidCountdownAlpha = 1;
 
   // Raised 0.1 s after the countdown ended, with the day's 0-based index.
   engine::Signal<int> OnCellTimerFinished;

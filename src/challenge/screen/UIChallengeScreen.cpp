@@ -125,6 +125,8 @@ void UIChallengeScreen::BuildScrollElements() {
   availableChallenges_ =
       content ? BegunMonths(content->Settings().DailyChallenges(), DateTime::LocalNow()) : ChallengeMonthsList{};
   if (auto* line = emptyLabel.TryGet()) line->SetActive(availableChallenges_.empty());
+  // Without a month there are no cups to count towards.
+  if (auto* panel = cups.TryGet()) panel->GetNode().SetActive(!availableChallenges_.empty());
   engine::Ref<engine::ui::Canvas> camera;
   if (auto* root = canvas.TryGet()) camera = root->GetComponentInParent<engine::ui::Canvas>();
   if (auto* list = scroll.TryGet()) {

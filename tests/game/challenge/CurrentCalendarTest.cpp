@@ -213,6 +213,7 @@ TEST_F(CurrentCalendar, BeforeTheFirstMonthTheCalendarSaysSo) {
   engine::Node& calendar = Open("V2");
   EXPECT_TRUE(Months(calendar).empty());
   EXPECT_TRUE(calendar.Find("Empty")->ActiveSelf());
+  EXPECT_FALSE(calendar.GetComponent<UIChallengeScreen>()->cups->GetNode().ActiveSelf());  // nothing to count
 }
 
 }  // namespace

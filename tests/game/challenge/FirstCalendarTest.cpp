@@ -56,6 +56,18 @@ TEST_F(FirstCalendar, ShowsTodaysMonthBehindThePickerWithAGridOfAllItsDaysAndIts
   EXPECT_EQ(screen.ChallengeIndex(), 0);
 }
 
+TEST_F(FirstCalendar, BeforeTheFirstMonthTheCalendarSaysSoAndShowsNoMonth) {
+  Catalogue(2026, 3, 1, 31);
+  SetNow(At(2026, 2, 28, 12));
+  engine::Node& calendar = Open("V1");
+  UIChallengeScreenOld& screen = Screen(calendar);
+  EXPECT_TRUE(screen.AvailableChallenges().empty());
+  EXPECT_EQ(screen.DatePicker(), nullptr);
+  EXPECT_EQ(screen.Grid(), nullptr);
+  EXPECT_TRUE(calendar.Find("Empty")->ActiveSelf());
+  EXPECT_FALSE(screen.cups->GetNode().ActiveSelf());
+}
+
 TEST_F(FirstCalendar, ATapStartsTheTappedDayAndRecordsIt) {
   Catalogue(2026, 3, 1, 31);
   SetNow(At(2026, 3, 10, 12));
