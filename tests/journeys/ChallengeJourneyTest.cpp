@@ -1,16 +1,19 @@
 // The daily puzzles as a player meets them: the announcement once enough levels are done, the tab, a
-// day's level started from either calendar, a paid day opened by a watched video, and tomorrow opening
-// at the switch hour while the calendar is up.
+// day's level started from either calendar, a paid day opened by a watched video, tomorrow opening at
+// the switch hour while the calendar is up, and the star a finished day earns (a gem within its own day,
+// a golden star at any other time) and keeps through a replay.
 #include "GameJourney.h"
 
 #include <zlib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,7 @@ class ChallengeJourney : public GameJourney {
 
   // The game with these remote values, at this wall-clock time.
   void StartWith(const Json& remote, const std::string& now = "2026-12-26T12:00:00") {
+    calendar_ = std::string("Challenge") + remote.value("challenge_screen_version", "V1");
     const auto config = data.Path() / "config.json";
     std::ofstream(config) << remote.dump();
     host.reset();
@@ -102,7 +106,77 @@ class ChallengeJourney : public GameJourney {
   bool Entered(const std::string& level) {
     return StepUntil([&] { return Board()["level"] == level; }, 600);
   }
+  // Draws the picture of `level`, which is being entered, and closes its win screen, whichever layout
+  // the configuration picks: back on the menu, which reopens on the calendar.
+  void FinishAndClose(const std::string& level) {
+    ASSERT_TRUE(Entered(level));
+    ASSERT_TRUE(StepUntil([&] { return !Board()["missing"].empty(); }, 300));
+    ASSERT_TRUE(FinishLevel()) << level;
+    ASSERT_TRUE(StepUntil([&] { return WinClose().is_object(); }, 600)) << "no win screen";
+    Step(90);  // the picture lands and the buttons rise
+    const Json close = WinClose();
+    ASSERT_TRUE(close.value("pressable", false));
+    TapObject(close);
+    ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && WinClose().is_null(); }, 900));
+    ASSERT_TRUE(StepUntil([&] { return Shows("Tabs/DailyChallenge/" + calendar_); }, 600)) << "not on the calendar";
+    Step(60);
+  }
+  Json WinClose() {
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      const auto path = object["path"].get<std::string>();
+      if (path.starts_with("UIScreens/Level_Complete_") && path.ends_with("/SafeArea/Close")) return object;
+    }
+    return nullptr;
+  }
 
+  // Day `day`'s cell of the first calendar, whose grid holds one cell for every day of the month, in order.
+  Json OldCell(int day) {
+    int seen = 0;
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      if (object["path"].get<std::string>().ends_with("/Cells/ChallengeCellOld") && ++seen == day) return object;
+    }
+    return nullptr;
+  }
+  // The active object whose path ends with `suffix` and whose centre lies in `cell`.
+  Json PartOf(const Json& cell, const std::string& suffix) {
+    if (!cell.is_object()) return nullptr;
+    const auto& c = cell["rect"];
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      if (!object["path"].get<std::string>().ends_with(suffix)) continue;
+      const auto& r = object["rect"];
+      const double x = r[0].get<double>() + (r[2].get<double>() / 2);
+      const double y = r[1].get<double>() + (r[3].get<double>() / 2);
+      if (x >= c[0].get<double>() && x <= c[0].get<double>() + c[2].get<double>() && y >= c[1].get<double>() &&
+          y <= c[1].get<double>() + c[3].get<double>()) {
+        return object;
+      }
+    }
+    return nullptr;
+  }
+  // The star glyph a finished day shows: "star" for a golden star, "diamond" for a gem; empty for none.
+  std::string StarOf(const std::string& cell, int day) {
+    const Json star = cell == "ChallengeCellOld" ? PartOf(OldCell(day), "ChallengeCellOld/Star")
+                                                 : DayPart(cell, day, "StarLabel/Star");
+    return star.is_object() ? star.value("text", "") : "";
+  }
+  int CountOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+
+  // The text of the first active object whose path ends with `suffix`, or empty.
+  std::string TextOf(const std::string& suffix) {
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      if (object["path"].get<std::string>().ends_with(suffix)) return object.value("text", "");
+    }
+    return "";
+  }
+  const std::string kPicker = "MainMenu/SafeArea/Tabs/DailyChallenge/ChallengeV1/Scroll/Content/ChallengeDatePicker";
+
+  std::string calendar_;  // the calendar's template, by the remote variant
   const Json current = {{"completed_levels_count_to_unlock_challenge", 8},
                         {"challenge_screen_version", "V2"},
                         {"daily_levels_open_type", "Rewarded"},
@@ -166,14 +240,40 @@ TEST_F(ChallengeJourney, TomorrowOpensAtTheSwitchHourWhileTheCalendarIsUp) {
   EXPECT_TRUE(play["pressable"].get<bool>());
   EXPECT_TRUE(DayPart("ChallengeCell", 28, "TimerLabel").is_object());
   TapObject(play);
-  EXPECT_TRUE(Entered("daily-2026-12-27"));
+  // Finished within its own day: a gem.
+  FinishAndClose("daily-2026-12-27");
+  EXPECT_EQ(StarOf("ChallengeCell", 27), "diamond");
+}
+
+TEST_F(ChallengeJourney, AnEarlierDayEarnsAGoldenStarThatAReplayInsideItsOwnDayKeeps) {
+  SeedSaves();
+  StartWith(current);
+  OpenTab();
+  const Json play = DayPart("ChallengeCell", 24, "Play");
+  ASSERT_TRUE(play.is_object());
+  TapObject(play);
+  FinishAndClose("daily-2026-12-24");
+  EXPECT_EQ(StarOf("ChallengeCell", 24), "star");
+  EXPECT_EQ(TextOf("ChallengeV2/Cups/Stars"), "1/31");
+
+  // The clock set back to the 24th: finishing the day now would earn a gem, but its first star stays.
+  StartWith(current, "2026-12-24T12:00:00");
+  OpenTab();
+  const Json replay = DayNumber("ChallengeCell", 24);
+  ASSERT_TRUE(replay.is_object());
+  EXPECT_TRUE(DayPart("ChallengeCell", 25, "Locked").is_object());  // tomorrow again
+  TapObject(replay);
+  FinishAndClose("daily-2026-12-24");
+  EXPECT_EQ(StarOf("ChallengeCell", 24), "star");
+  EXPECT_EQ(TextOf("ChallengeV2/Cups/Stars"), "1/31");
+  EXPECT_EQ(CountOf(Calls("track"), "challenge_completed"), 1);  // the replay is reported all the same
 }
 
 TEST_F(ChallengeJourney, TheFirstCalendarStartsTheTappedDayAndStepsBetweenMonths) {
   SeedSaves();
   StartWith(first);
   OpenTab();
-  const std::string picker = "MainMenu/SafeArea/Tabs/DailyChallenge/ChallengeV1/Scroll/Content/ChallengeDatePicker";
+  const std::string& picker = kPicker;
   EXPECT_EQ(Object(picker + "/Date")["text"], "December 2026");
   Tap(picker + "/Left", 10);
   EXPECT_EQ(Object(picker + "/Date")["text"], "November 2026");
@@ -183,6 +283,84 @@ TEST_F(ChallengeJourney, TheFirstCalendarStartsTheTappedDayAndStepsBetweenMonths
   EXPECT_TRUE(DayPart("ChallengeCellOld", 27, "Countdown").is_object());
   TapObject(DayNumber("ChallengeCellOld", 25));
   EXPECT_TRUE(Entered("daily-2026-12-25"));
+}
+
+TEST_F(ChallengeJourney, TheFirstCalendarsEarlierDayEarnsAGoldenStarThatAReplayInsideItsOwnDayKeeps) {
+  SeedSaves();
+  StartWith(first);
+  OpenTab();
+  TapObject(DayNumber("ChallengeCellOld", 24));
+  FinishAndClose("daily-2026-12-24");
+  // Back on the month last played; the day's picture stands in for its number.
+  EXPECT_EQ(TextOf("ChallengeDatePicker/Date"), "December 2026");
+  EXPECT_EQ(StarOf("ChallengeCellOld", 24), "star");
+  EXPECT_TRUE(PartOf(OldCell(24), "ChallengeCellOld/Picture").is_object());
+  EXPECT_TRUE(PartOf(OldCell(24), "ChallengeCellOld/Number").is_null());
+  EXPECT_EQ(TextOf("ChallengeV1/Cups/Stars"), "1/31");
+
+  StartWith(first, "2026-12-24T12:00:00");
+  OpenTab();
+  // A new run forgets the month last played and starts on the oldest.
+  while (Object(kPicker + "/Right").is_object()) Tap(kPicker + "/Right", 10);
+  EXPECT_EQ(TextOf("ChallengeDatePicker/Date"), "December 2026");
+  const Json cell = OldCell(24);
+  ASSERT_TRUE(cell.is_object());
+  EXPECT_TRUE(cell["pressable"].get<bool>());
+  TapObject(cell);
+  FinishAndClose("daily-2026-12-24");
+  EXPECT_EQ(StarOf("ChallengeCellOld", 24), "star");
+  EXPECT_EQ(CountOf(Calls("track"), "challenge_completed"), 1);
+}
+
+TEST_F(ChallengeJourney, TheFirstCalendarOpensTomorrowAtTheSwitchHourAndItsPictureEarnsAGem) {
+  SeedSaves();
+  StartWith(first, "2026-12-26T23:59:40");
+  OpenTab();
+  ASSERT_TRUE(PartOf(OldCell(27), "ChallengeCellOld/Countdown").is_object());
+  EXPECT_FALSE(OldCell(27).value("pressable", false));
+  EXPECT_TRUE(PartOf(OldCell(28), "ChallengeCellOld/Locked").is_object());
+  Step(30 * 60);
+  // The 27th is today now and the 28th counts down, without the calendar being opened again.
+  const Json cell = OldCell(27);
+  EXPECT_TRUE(PartOf(cell, "ChallengeCellOld/Countdown").is_null());
+  EXPECT_TRUE(cell["pressable"].get<bool>());
+  EXPECT_TRUE(PartOf(OldCell(28), "ChallengeCellOld/Countdown").is_object());
+  EXPECT_TRUE(PartOf(OldCell(28), "ChallengeCellOld/Locked").is_null());
+  TapObject(cell);
+  FinishAndClose("daily-2026-12-27");
+  EXPECT_EQ(StarOf("ChallengeCellOld", 27), "diamond");
+}
+
+TEST_F(ChallengeJourney, UnderRewardedTheFirstCalendarAsksForAVideoAtEveryTapAndMarksThePaidDays) {
+  SeedSaves();
+  Json rewarded = first;
+  rewarded["daily_levels_open_type"] = "Rewarded";
+  rewarded["days_count_to_make_challenge_level_paid"] = 3;
+  StartWith(rewarded);
+  OpenTab();
+  // Three whole days since its start make the 23rd a paid day; the 24th is not marked.
+  EXPECT_TRUE(PartOf(OldCell(23), "ChallengeCellOld/Rewarded").is_object());
+  EXPECT_TRUE(PartOf(OldCell(24), "ChallengeCellOld/Rewarded").is_null());
+  Calls("ad");
+  host->Set({{"rewarded", "skipped"}});
+  TapObject(OldCell(24), 10);
+  Step(240);
+  EXPECT_TRUE(Board()["level"].is_null()) << "a video closed early opened the day";
+  EXPECT_FALSE(Calls("ad").empty());
+  host->Set({{"rewarded", "earned"}});
+  TapObject(OldCell(23), 10);
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "daily-2026-12-23"; }, 900)) << "the video did not open it";
+
+  // Unlocked for good, the 23rd is no longer marked; a tap still asks for a video first.
+  StartWith(rewarded);
+  OpenTab();
+  while (Object(kPicker + "/Right").is_object()) Tap(kPicker + "/Right", 10);
+  EXPECT_TRUE(PartOf(OldCell(23), "ChallengeCellOld/Rewarded").is_null());
+  EXPECT_TRUE(PartOf(OldCell(22), "ChallengeCellOld/Rewarded").is_object());
+  Calls("ad");
+  TapObject(OldCell(23), 10);
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "daily-2026-12-23"; }, 900));
+  EXPECT_FALSE(Calls("ad").empty());
 }
 
 TEST_F(ChallengeJourney, TooFewPicturesDoneShowTheLockedCalendarWithTheCountStillMissing) {
