@@ -146,6 +146,27 @@ void Cell(Node& root) {
   cell->continueButton->OnClick.Connect(cell, &UIChallengeCell::StartGame);
 }
 
+// A band of the cell, in fractions of its side: the first calendar's cells grow with the screen's width,
+// and everything in them grows with them.
+RectTransform& Band(Node& node, glm::vec2 min, glm::vec2 max) {
+  auto& rect = RectTransform::Of(node);
+  rect.SetLayout({min, max, {0.5F, 0.5F}, {0, 0}, {0, 0}});
+  return rect;
+}
+
+// Text or an icon as large as fits its band.
+Label& Fitted(Label& label, float largest) {
+  engine::TextStyle style = label.Style();
+  style.bestFit = true;
+  style.minSize = 8;
+  style.maxSize = largest;
+  style.wrap = false;
+  style.horizontal = engine::HorizontalAlign::Center;
+  style.vertical = engine::VerticalAlign::Middle;
+  label.SetStyle(style);
+  return label;
+}
+
 void CellOld(Node& root) {
   const kit::Theme& theme = Theme();
   auto* hit = root.AddComponent<Image>();
@@ -155,50 +176,40 @@ void CellOld(Node& root) {
   cell->selfButton = &AddButton(root, nullptr);
 
   cell->finishedPreview = &Picture(root, "Picture", false);
-  RectTransform::Of(cell->finishedPreview->GetNode()).Stretch(14, 14, 14, 14);
+  Band(cell->finishedPreview->GetNode(), {0.1F, 0.1F}, {0.9F, 0.9F});
 
-  Label& number = kit::Text(root, "Number", "", theme, kit::TextRole::Title);
-  engine::TextStyle style = number.Style();
-  style.size = 46;
-  style.maxSize = 46;
-  style.wrap = false;
-  style.vertical = engine::VerticalAlign::Middle;
-  number.SetStyle(style);
+  Label& number = Fitted(kit::Text(root, "Number", "", theme, kit::TextRole::Title), 96);
   Styled(number, &kit::Theme::text);
-  number.GetRectTransform().Stretch();
+  Band(number.GetNode(), {0.08F, 0.3F}, {0.92F, 0.74F});
   cell->numberLabel = &number;
 
-  Label& resume = Icon(root, "Continue", "hourglass_top", 30, theme.accent);
-  Place(resume.GetNode(), {1, 1}, {40, 40}, {-6, -6});
+  Label& resume = Fitted(Icon(root, "Continue", "hourglass_top", 30, theme.accent), 64);
+  Band(resume.GetNode(), {0.68F, 0.68F}, {0.96F, 0.96F});
   cell->continueButton = &AddButton(resume.GetNode(), &resume);
   cell->continueButton->OnClick.Connect(cell, &UIChallengeCellOld::Unlock);
 
-  Label& lock = Icon(root, "Locked", "lock", 40, theme.textMuted);
+  Label& lock = Fitted(Icon(root, "Locked", "lock", 40, theme.textMuted), 80);
   Styled(lock, &kit::Theme::textMuted, 0.7F);
+  Band(lock.GetNode(), {0.34F, 0.34F}, {0.66F, 0.66F});
   cell->lockedImage = &lock.GetNode();
 
-  Label& time = kit::Text(root, "Countdown", "", theme, kit::TextRole::Caption);
+  Label& time = Fitted(kit::Text(root, "Countdown", "", theme, kit::TextRole::Caption), 48);
   engine::TextStyle timeStyle = time.Style();
   timeStyle.font = theme.strongFace;
-  timeStyle.size = 24;
-  timeStyle.maxSize = 24;
-  timeStyle.horizontal = engine::HorizontalAlign::Center;
-  timeStyle.vertical = engine::VerticalAlign::Middle;
-  timeStyle.wrap = false;
   time.SetStyle(timeStyle);
   time.SetColor(theme.accent);
-  Place(time.GetNode(), {0.5F, 0}, {140, 34}, {0, 4});
+  Band(time.GetNode(), {0.06F, 0.05F}, {0.94F, 0.27F});
   auto* timer = time.GetNode().AddComponent<UIChallengeCellTimer>();
   timer->timerLabel = &time;
   cell->timer = timer;
   cell->paidCountdownAlpha = 0.45F;
 
-  Label& video = Icon(root, "Rewarded", "smart_display", 30, theme.accent);
-  Place(video.GetNode(), {1, 1}, {40, 40}, {-6, -6});
+  Label& video = Fitted(Icon(root, "Rewarded", "smart_display", 30, theme.accent), 64);
+  Band(video.GetNode(), {0.68F, 0.68F}, {0.96F, 0.96F});
   cell->rewardedButton = &video.GetNode();
 
-  Label& star = Icon(root, "Star", "star", 40, Gold);
-  Place(star.GetNode(), {1, 1}, {48, 48}, {-2, -2});
+  Label& star = Fitted(Icon(root, "Star", "star", 40, Gold), 80);
+  Band(star.GetNode(), {0.68F, 0.68F}, {0.97F, 0.97F});
   cell->starImage = &star;
   cell->starGold = {"star", Gold};
   cell->starGem = {"diamond", Gem};
