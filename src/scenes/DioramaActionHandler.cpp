@@ -1,7 +1,5 @@
 #include "scenes/DioramaActionHandler.h"
 
-#include "engine/async/Scheduler.h"
-
 namespace Quarnel::Pellion::Scenes {
 
 std::weak_ptr<IDioramaActionHandler> DioramaActionHandler::AsHandler() {
@@ -21,12 +19,9 @@ engine::Task<> DioramaActionHandler::Play(std::string first, std::string closing
   if (!animator) co_return;
   CancelActiveAction();
   Notice(first);
-  if (HasTrigger(trigger) && animationEvents) {
-    Trigger(trigger);
+  if (CanPlay(trigger)) {
     viewState = running;
-    const engine::CancellationToken action = BeginAction(token);
-    while (viewState != done && !action.IsCancellationRequested()) co_await engine::NextFrame();
-    if (!action.IsCancellationRequested()) Notice(closing);
+    if (co_await PlayUntil(trigger, closing, std::move(token))) Notice(closing);
     co_return;
   }
   viewState = done;

@@ -1,6 +1,5 @@
 #include "scenes/SimpleElementStateHandler.h"
 
-#include "engine/async/Scheduler.h"
 #include "engine/scene/Node.h"
 
 namespace Quarnel::Pellion::Scenes {
@@ -21,12 +20,9 @@ engine::Task<> SimpleElementStateHandler::Show(engine::CancellationToken token) 
   CancelActiveAction();
   Activate();
   Notice("showing");
-  if (HasTrigger("Show") && animationEvents) {
-    Trigger("Show");
+  if (CanPlay("Show")) {
     viewState = ViewState::Showing;
-    const engine::CancellationToken action = BeginAction(token);
-    while (viewState != ViewState::Shown && !action.IsCancellationRequested()) co_await engine::NextFrame();
-    if (!action.IsCancellationRequested()) Notice("shown");
+    if (co_await PlayUntil("Show", "shown", std::move(token))) Notice("shown");
     co_return;
   }
   viewState = ViewState::Shown;
@@ -37,11 +33,9 @@ engine::Task<> SimpleElementStateHandler::Hide(engine::CancellationToken token) 
   CancelActiveAction();
   Activate();
   Notice("hiding");
-  if (HasTrigger("Hide") && animationEvents) {
-    Trigger("Hide");
+  if (CanPlay("Hide")) {
     viewState = ViewState::Hiding;
-    const engine::CancellationToken action = BeginAction(token);
-    while (viewState != ViewState::Hidden && !action.IsCancellationRequested()) co_await engine::NextFrame();
+    co_await PlayUntil("Hide", "hidden", std::move(token));
     // Announced also after a cancellation; the object stays active.
     Notice("hidden");
     co_return;

@@ -1,19 +1,21 @@
 #include "scenes/StateHandlerBase.h"
 
+#include "engine/async/Scheduler.h"
+
 namespace Quarnel::Pellion::Scenes {
 
 using Foundation::Utils::AnimatorExtensions;
 
 void StateHandlerBase::Awake() {
   if (auto* relay = animationEvents.TryGet()) {
-    relay->OnEvent.Connect(this, &StateHandlerBase::OnAnimationEvent);
+    relay->OnEvent.Connect(this, &StateHandlerBase::Relay);
     subscribed_ = relay;
   }
 }
 
 void StateHandlerBase::OnDestroy() {
   CancelActiveAction();
-  if (auto* relay = subscribed_.TryGet()) relay->OnEvent.Disconnect(this, &StateHandlerBase::OnAnimationEvent);
+  if (auto* relay = subscribed_.TryGet()) relay->OnEvent.Disconnect(this, &StateHandlerBase::Relay);
   subscribed_ = nullptr;
 }
 
@@ -49,6 +51,23 @@ engine::CancellationToken StateHandlerBase::BeginAction(const engine::Cancellati
   CancelActiveAction();
   activeActionCTS.emplace(engine::CancellationTokenSource::CreateLinked({token, DestroyToken()}));
   return activeActionCTS->Token();
+}
+
+bool StateHandlerBase::CanPlay(const std::string& trigger) const { return HasTrigger(trigger) && animationEvents; }
+
+engine::Task<bool> StateHandlerBase::PlayUntil(std::string trigger, std::string endEvent,
+                                               engine::CancellationToken token) {
+  Trigger(trigger);
+  awaitedEvent_ = std::move(endEvent);
+  awaitedArrived_ = false;
+  const engine::CancellationToken action = BeginAction(token);
+  while (!awaitedArrived_ && !action.IsCancellationRequested()) co_await engine::NextFrame();
+  co_return !action.IsCancellationRequested();
+}
+
+void StateHandlerBase::Relay(const std::string& name) {
+  if (!awaitedEvent_.empty() && name == awaitedEvent_) awaitedArrived_ = true;
+  OnAnimationEvent(name);
 }
 
 }  // namespace Quarnel::Pellion::Scenes

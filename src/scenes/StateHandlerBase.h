@@ -35,11 +35,21 @@ class StateHandlerBase : public engine::Component {
   void CancelActiveAction();
   // A new action source linked to `token` and to this object's life; its token.
   engine::CancellationToken BeginAction(const engine::CancellationToken& token);
+  // True when `trigger` can be played and its clip's end heard: the animator has it and its events are
+  // relayed. Otherwise a handler takes its immediate path.
+  bool CanPlay(const std::string& trigger) const;
+  // Fires `trigger` as a new action and waits, frame by frame, for the clip event `endEvent`. False when
+  // the action was cancelled first (a newer action, `token`, or the handler's destruction).
+  engine::Task<bool> PlayUntil(std::string trigger, std::string endEvent, engine::CancellationToken token);
 
   std::optional<engine::CancellationTokenSource> activeActionCTS;
 
  private:
+  void Relay(const std::string& name);
+
   engine::Ref<Foundation::Utils::AnimationEventNotifier> subscribed_;
+  std::string awaitedEvent_;
+  bool awaitedArrived_ = false;
 };
 
 }  // namespace Quarnel::Pellion::Scenes

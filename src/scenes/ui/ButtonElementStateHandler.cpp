@@ -1,6 +1,5 @@
 #include "scenes/ui/ButtonElementStateHandler.h"
 
-#include "engine/async/Scheduler.h"
 #include "engine/scene/Node.h"
 
 namespace Quarnel::Pellion::Scenes::UI {
@@ -16,12 +15,9 @@ engine::Task<> ButtonElementStateHandler::Show(engine::CancellationToken token) 
   CancelActiveAction();
   Activate();
   Notice("showing");
-  if (HasTrigger("Show") && animationEvents) {
-    Trigger("Show");
+  if (CanPlay("Show")) {
     viewState = ViewState::Showing;
-    const engine::CancellationToken action = BeginAction(token);
-    while (viewState != ViewState::Shown && !action.IsCancellationRequested()) co_await engine::NextFrame();
-    if (!action.IsCancellationRequested()) Notice("shown");
+    if (co_await PlayUntil("Show", "shown", std::move(token))) Notice("shown");
     co_return;
   }
   viewState = ViewState::Shown;
@@ -32,11 +28,9 @@ engine::Task<> ButtonElementStateHandler::Hide(engine::CancellationToken token) 
   CancelActiveAction();
   Activate();
   Notice("hiding");
-  if (HasTrigger("Hide") && animationEvents) {
-    Trigger("Hide");
+  if (CanPlay("Hide")) {
     viewState = ViewState::Hiding;
-    const engine::CancellationToken action = BeginAction(token);
-    while (viewState != ViewState::Hidden && !action.IsCancellationRequested()) co_await engine::NextFrame();
+    co_await PlayUntil("Hide", "hidden", std::move(token));
     Notice("hidden");
     co_return;
   }
