@@ -39,10 +39,10 @@ std::string CurrentCulture() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') continue;
+    // "pt_BR.UTF-8@euro" -> "pt-BR"; "C.UTF-8", a common default, names no language.
     std::string locale{value};
-    if (locale == "C" || locale == "POSIX") return {};
-    // "pt_BR.UTF-8@euro" -> "pt-BR"
     locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale == "C" || locale == "POSIX") return {};
     std::ranges::replace(locale, '_', '-');
     return locale;
   }
