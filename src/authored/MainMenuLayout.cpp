@@ -13,6 +13,7 @@
 #include "ui/menu/UICollectionTab.h"
 #include "ui/menu/UIMainMenu.h"
 #include "ui/screens/UISettingsScreen.h"
+#include "utils/ui/UIScreen.h"
 
 namespace Quarnel::Pellion::Authored {
 
@@ -177,8 +178,14 @@ void BuildMainMenu(engine::Scene& /*scene*/) {
   bar._tabs.emplace_back(collectionTab);
   ForeignTab(tabs, MainMenuTab::DailyChallenge, bar);
   ForeignTab(tabs, MainMenuTab::Scenes, bar);
+  // Over the whole menu, bar included: a tutorial dims and holds the menu with it, and lifts the one
+  // control it points at above it.
+  Node& overlay = Group(root, "Overlay");
+  auto* scrim = overlay.AddComponent<engine::ui::Image>();
+  Styled(*scrim, Tone::Scrim);
   auto* menu = root.AddComponent<UI::UIMainMenu>();
   menu->_bottomBar = &bar;
+  menu->_overlay = overlay.AddComponent<Foundation::UI::UIOverlay>();
   root.SetActive(true);
 }
 

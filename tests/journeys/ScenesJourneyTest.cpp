@@ -137,7 +137,13 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   // The diorama opens, the cow's ghost lights up, and the button rises under it.
   ASSERT_TRUE(StepUntil([&] { return Saved("scenesData").find(R"("cow":{"_state":1})") != std::string::npos; }, 900));
   Step(60);
+  // The menu is held under its overlay; the button stays where it stood in the tab, above it.
+  EXPECT_FALSE(Pressable("MainMenu/SafeArea/BottomBar/Buttons/Collection"));
+  EXPECT_FALSE(Pressable("MainMenu/SafeArea/Header/Settings"));
   const Json solve = SolvePiece()["rect"];
+  EXPECT_EQ(SolvePiece()["path"], "MainMenu/Overlay/SolvePiece");
+  EXPECT_LT(solve[1].get<double>() + solve[3].get<double>(),
+            Object("MainMenu/SafeArea/BottomBar/Buttons/Collection")["rect"][1].get<double>());
   TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
   ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "cow" && !Board()["missing"].empty(); }, 600));
   EXPECT_NE(Saved("scenesData").find(R"("_isIntroComplete":true)"), std::string::npos);

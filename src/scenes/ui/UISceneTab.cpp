@@ -7,6 +7,8 @@
 #include "engine/async/Scheduler.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/services/ServiceContainer.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
@@ -17,6 +19,8 @@
 #include "ui/screens/Loaders.h"
 #include "utils/async/TaskExtensions.h"
 #include "utils/ui/UIScreensBase.h"
+
+#include <glm/common.hpp>
 
 namespace Quarnel::Pellion::Scenes::UI {
 namespace {
@@ -188,10 +192,25 @@ engine::Task<> UISceneTab::ShowSolveButton(Descriptor scene, engine::Cancellatio
   const auto menu = container ? container->GetService<Pellion::UI::UIMainMenu>() : nullptr;
   if (auto* overlay = menu ? menu->Overlay() : nullptr) {
     overlay->Show();
-    // Above the blocked menu, where it stood.
-    button->GetNode().SetParent(&overlay->GetNode(), true);
+    MoveKeepingPlace(button->GetNode(), overlay->GetNode());
   }
   button->ShowTutorial();
+}
+
+// Above the blocked menu, where it stood: the new parent spans another area, so the rectangle is set
+// anew from the screen rectangle it had.
+void UISceneTab::MoveKeepingPlace(engine::Node& node, engine::Node& parent) {
+  auto* system = engine::ui::UiSystem::TryCurrent();
+  const auto area = system ? system->ScreenRect(engine::ui::RectTransform::Of(node)) : std::nullopt;
+  node.SetParent(&parent, true);
+  const auto* canvas = parent.GetComponentInParent<engine::ui::Canvas>();
+  if (!area || canvas == nullptr) return;
+  const auto& within = engine::ui::RectTransform::Of(parent);
+  const glm::vec2 lo = canvas->ScreenToLocal(within, area->min);
+  const glm::vec2 hi = canvas->ScreenToLocal(within, area->Max());
+  const glm::vec2 scale{node.LocalScale()};
+  const glm::vec2 size = (hi - lo) / glm::max(scale, glm::vec2(1e-3F));
+  engine::ui::RectTransform::Of(node).SetLayout({{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, (lo + hi) * 0.5F, size});
 }
 
 void UISceneTab::UnloadScene(const Descriptor& scene) {

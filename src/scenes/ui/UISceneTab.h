@@ -55,6 +55,7 @@ class UISceneTab : public Pellion::UI::UIMainMenuTab {
   // Until the scene is loaded, its load failed, or the token is cancelled.
   engine::Task<> WaitLoadEnded(Descriptor scene, engine::CancellationToken token);
   void UnloadScene(const Descriptor& scene);
+  static void MoveKeepingPlace(engine::Node& node, engine::Node& parent);
   void SolvePieceClicked();
   void LevelClicked(const std::shared_ptr<const LevelPreset>& level);
   void SceneSelected(const Descriptor& scene);
