@@ -65,15 +65,7 @@ engine::ui::RectLayout At(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
 }
 
 engine::ui::Label& Icon(Node& parent, const std::string& name, const std::string& icon, float size, glm::vec4 colour) {
-  engine::ui::Label& label = kit::Text(parent, name, icon, Look(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.vertical = engine::VerticalAlign::Middle;
-  style.wrap = false;
-  label.SetStyle(style);
-  label.SetColor(colour);
+  engine::ui::Label& label = kit::Icon(parent, name, icon, Look(), size, colour);
   label.GetRectTransform().SetLayout(At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {size * 1.3F, size * 1.3F}));
   return label;
 }

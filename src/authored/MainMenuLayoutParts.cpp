@@ -70,21 +70,8 @@ engine::ui::Image& Card(engine::Node& parent, const std::string& name, Tone tone
 
 engine::ui::Label& Glyph(engine::Node& parent, const std::string& name, const std::string& icon, float size, Tone tone,
                          bool followStyle) {
-  engine::ui::Label& label = kit::Text(parent, name, icon, Night(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.horizontal = engine::HorizontalAlign::Center;
-  style.vertical = engine::VerticalAlign::Middle;
-  style.wrap = false;
-  label.SetStyle(style);
-  label.GetRectTransform().SetSizeDelta({size * 1.25F, size * 1.25F});
-  if (followStyle) {
-    Styled(label, tone);
-  } else {
-    label.SetColor(ToneOf(Night(), tone));
-  }
+  engine::ui::Label& label = kit::Icon(parent, name, icon, Night(), size, ToneOf(Night(), tone), 1.25F);
+  if (followStyle) Styled(label, tone);
   return label;
 }
 

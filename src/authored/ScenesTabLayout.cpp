@@ -61,18 +61,7 @@ Label& Localized(Label& label, const std::string& id, bool bold) {
 }
 
 Label& Icon(Node& parent, const std::string& name, const std::string& icon, float size, glm::vec4 color) {
-  Label& label = kit::Text(parent, name, icon, Look());
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.horizontal = engine::HorizontalAlign::Center;
-  style.vertical = engine::VerticalAlign::Middle;
-  style.wrap = false;
-  label.SetStyle(style);
-  label.SetColor(color);
-  label.GetRectTransform().SetSizeDelta({size * 1.4F, size * 1.4F});
-  return label;
+  return kit::Icon(parent, name, icon, Look(), size, color);
 }
 
 engine::Curve Ease(float t0, float v0, float t1, float v1) { return engine::Curve::EaseInOut(t0, v0, t1, v1); }

@@ -159,18 +159,7 @@ std::shared_ptr<const AnimatorController> HandController() {
 }
 
 engine::ui::Label& Icon(Node& parent, const std::string& name, const std::string& icon, float size, glm::vec4 color) {
-  engine::ui::Label& label = kit::Text(parent, name, icon, Look(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.horizontal = engine::HorizontalAlign::Center;
-  style.vertical = engine::VerticalAlign::Middle;
-  style.wrap = false;
-  label.SetStyle(style);
-  label.SetColor(color);
-  label.SetRaycastTarget(false);
-  return label;
+  return kit::Icon(parent, name, icon, Look(), size, color, 1.0F);
 }
 
 // The hand's node stands on its fingertip: every child is placed around that point.

@@ -21,18 +21,7 @@ engine::ui::Graphic& Styled(engine::ui::Graphic& graphic, Role role, float alpha
 
 engine::ui::Label& Icon(engine::Node& parent, const std::string& name, const std::string& glyph, float size,
                         glm::vec4 color) {
-  engine::ui::Label& label = kit::Text(parent, name, glyph, Theme(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.wrap = false;
-  style.horizontal = engine::HorizontalAlign::Center;
-  style.vertical = engine::VerticalAlign::Middle;
-  label.SetStyle(style);
-  label.SetColor(color);
-  label.GetRectTransform().SetSizeDelta({size * 1.25F, size * 1.25F});
-  return label;
+  return kit::Icon(parent, name, glyph, Theme(), size, color, 1.25F);
 }
 
 engine::ui::Image& Card(engine::Node& parent, const std::string& name, Role role, float radius) {

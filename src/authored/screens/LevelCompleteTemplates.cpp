@@ -84,17 +84,7 @@ Label& Localized(Label& label, const std::string& id, bool bold) {
 }
 
 Label& Icon(Node& parent, const std::string& name, const std::string& icon, float size, glm::vec4 color) {
-  Label& label = kit::Text(parent, name, icon, Look(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.vertical = engine::VerticalAlign::Middle;
-  style.wrap = false;
-  label.SetStyle(style);
-  label.SetColor(color);
-  label.GetRectTransform().SetSizeDelta({size * 1.4F, size * 1.4F});
-  return label;
+  return kit::Icon(parent, name, icon, Look(), size, color);
 }
 
 RectTransform& Rect(Node& parent, const std::string& name, engine::ui::RectLayout layout) {

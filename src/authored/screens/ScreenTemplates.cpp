@@ -199,16 +199,7 @@ void Settings(Node& root) {
 }
 
 Label& Icon(Node& parent, const std::string& name, const std::string& icon, float size, glm::vec4 color) {
-  Label& label = kit::Text(parent, name, icon, Look(), kit::TextRole::Title);
-  engine::TextStyle style = label.Style();
-  style.font = "Icons";
-  style.size = size;
-  style.maxSize = size;
-  style.vertical = engine::VerticalAlign::Middle;
-  label.SetStyle(style);
-  label.SetColor(color);
-  label.GetRectTransform().SetSizeDelta({size * 1.4F, size * 1.4F});
-  return label;
+  return kit::Icon(parent, name, icon, Look(), size, color);
 }
 
 void RewardedLevel(Node& root) {
@@ -262,14 +253,7 @@ void Spinner(Node& root) {
   auto* clip = cover.GetNode().AddComponent<kit::Clip>();
   clip->SetDurations(theme.showSeconds, theme.hideSeconds);
   spinner.animator = clip;
-  Label& icon = kit::Text(cover.GetNode(), "Icon", "autorenew", theme, kit::TextRole::Title);
-  engine::TextStyle style = icon.Style();
-  style.font = "Icons";
-  style.size = 120;
-  style.vertical = engine::VerticalAlign::Middle;
-  icon.SetStyle(style);
-  icon.SetColor(theme.accent);
-  icon.GetRectTransform().SetSizeDelta({160, 160});
+  kit::Icon(cover.GetNode(), "Icon", "autorenew", theme, 120, theme.accent, 160.0F / 120.0F);
 }
 
 }  // namespace

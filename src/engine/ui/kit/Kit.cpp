@@ -128,6 +128,22 @@ Button& PushButton(Node& parent, const std::string& name, const std::string& tex
   return *button;
 }
 
+Label& Icon(Node& parent, const std::string& name, const std::string& glyph, const Theme& theme, float size,
+            glm::vec4 color, float box) {
+  Label& label = Text(parent, name, glyph, theme, TextRole::Title);
+  TextStyle style = label.Style();
+  style.font = "Icons";
+  style.size = size;
+  style.maxSize = size;
+  style.horizontal = HorizontalAlign::Center;
+  style.vertical = VerticalAlign::Middle;
+  style.wrap = false;
+  label.SetStyle(style);
+  label.SetColor(color);
+  label.GetRectTransform().SetSizeDelta({size * box, size * box});
+  return label;
+}
+
 VerticalLayoutGroup& Column(Node& node, const Theme& theme, bool padded) {
   auto* group = node.AddComponent<VerticalLayoutGroup>();
   LinearLayout settings = group->Settings();

@@ -35,6 +35,9 @@ Image& Panel(Node& parent, const std::string& name, const Theme& theme);
 Image& Line(Node& parent, const std::string& name, const Theme& theme);
 Label& Text(Node& parent, const std::string& name, const std::string& text, const Theme& theme,
             TextRole role = TextRole::Body);
+// One glyph of the "Icons" face at `size`, centred on one line in a square box `box` times its size.
+Label& Icon(Node& parent, const std::string& name, const std::string& glyph, const Theme& theme, float size,
+            glm::vec4 color, float box = 1.4F);
 // A rounded button with a centred label: the accent for the primary action, a raised card otherwise.
 // It answers a press at once (tint and scale) and eases back on release.
 Button& PushButton(Node& parent, const std::string& name, const std::string& text, const Theme& theme,
