@@ -33,7 +33,6 @@ constexpr glm::vec4 kWave = Hex(0xF4F1FF, 0.0F);
 constexpr glm::vec4 kAccent = Hex(0xFF7526);
 constexpr glm::vec4 kLine = Hex(0xD9D6F2, 0.85F);
 constexpr float kLineWidth = 0.009F;
-constexpr float kStarArtworkSize = 2.0F;
 constexpr int kDiscSegments = 48;
 
 struct BoardMeshes {
@@ -117,8 +116,7 @@ PuzzleVertexViewBackground* Part(engine::Node& parent, const char* name, const s
 void BuildVertexView(engine::Node& root) {
   auto& meshes = Meshes();
   auto* view = root.AddComponent<PuzzleVertexView>();
-  // The artwork is a unit disc counted as 2 board units across, so a star is drawn at half the radius
-  // that sizes it (its touch area reaches further): close neighbours stay apart on screen.
+  // Drawn at StarDiscRadius: close neighbours stay apart on screen.
   auto* circle = engine::Node::Create("Root", &root);
   PuzzleVertexView::Parts parts;
   parts.root = circle;

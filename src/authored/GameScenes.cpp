@@ -186,7 +186,7 @@ void BuildGameplayScene() {
   canvas->AddComponent<engine::ui::Canvas>();
   canvas->AddComponent<RectTransform>();
   auto* viewport = Node::Create("Viewport", canvas);
-  viewport->AddComponent<RectTransform>()->Stretch(0, kHudBottomBand, 0, kHudTopBand);
+  viewport->AddComponent<RectTransform>()->Stretch(kBoardSide, kHudBottomBand, kBoardSide, kHudTopBand);
   viewport->AddComponent<UIPuzzleViewport>();
   BuildGameplayOverlay(*canvas);
 }

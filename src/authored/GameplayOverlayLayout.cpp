@@ -405,7 +405,7 @@ std::shared_ptr<const engine::AnimatorController> ArrowAnimations() {
 void BuildOffscreenArrow(Node& root) {
   const kit::Theme& theme = Look();
   RectTransform& area = Rect(root, "BoardArea", engine::ui::RectLayout::Stretch());
-  area.Stretch(0, kHudBottomBand, 0, kHudTopBand);
+  area.Stretch(kBoardSide, kHudBottomBand, kBoardSide, kHudTopBand);
   RectTransform& helperRect = Rect(area.GetNode(), "Offscreen", engine::ui::RectLayout::Stretch());
   RectTransform& arrow = Rect(helperRect.GetNode(), "Arrow", At({0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {96, 96}));
   RectTransform& faceRect = kit::Fill(arrow.GetNode(), "Face");

@@ -12,6 +12,11 @@ namespace Quarnel::Pellion::Authored {
 // viewport keeps out of them.
 inline constexpr float kHudTopBand = 280;
 inline constexpr float kHudBottomBand = 320;
+// Canvas units between the screen's sides and the board's viewport. The camera fits a segment to the
+// viewport's shorter side with only a little room around its stars; this margin leaves at least a
+// large star's radius of sky between a star at the segment's edge and the screen's side, also on a
+// tablet, whose canvas is wider.
+inline constexpr float kBoardSide = 80;
 
 // Builds the overlay under the gameplay scene's canvas root and wakes it.
 void BuildGameplayOverlay(engine::Node& canvasRoot);

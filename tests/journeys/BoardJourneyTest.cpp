@@ -8,10 +8,15 @@
 #include "gameplay/camera/CameraCentring.h"
 #include "gameplay/camera/IGameplayCameraController.h"
 #include "gameplay/controller/PuzzleController.h"
+#include "gameplay/view/PuzzleVertexView.h"
 #include "gameplay/view/PuzzleView.h"
 
+#include "engine/scene/Node.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,40 @@ class BoardJourney : public GameJourney {
           return board["level"] == level && !board["blocked"].get<bool>() && !board["missing"].empty();
         },
         600));
+  }
+
+  // Each size on a new data folder.
+  void PlayAtEverySize(const std::vector<std::string>& levels, bool onboarded);
+
+  // Every open star of a board at rest is wholly on screen with at least its radius of sky to the
+  // screen's sides, and clear of everything that can be pressed (the HUD's buttons).
+  void ExpectStarsClear(const Json& board, double width, double height) {
+    SCOPED_TRACE(board["level"].dump() + " segment " + board["segment"].dump());
+    const auto level = Director::Playgrounds()->GetCurrentPlayground<GameplayPlayground>();
+    const auto camera = Director::Container()->GetService<IGameplayCameraController>();
+    ASSERT_TRUE(level != nullptr && camera != nullptr);
+    const double pixelsPerUnit = camera->WorldToScreenPoint({1, 0}).x - camera->WorldToScreenPoint({0, 0}).x;
+    std::vector<Json> buttons;
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      if (object.value("pressable", false)) buttons.push_back(object["rect"]);
+    }
+    for (const auto& vertex : board["vertices"]) {
+      PuzzleVertexView* view = nullptr;
+      ASSERT_TRUE(level->Puzzle()->View()->TryGetVertex(vertex["index"].get<int>(), view));
+      // The star's artwork is a disc of radius 0.5 at its node's scale.
+      const double r = 0.5 * view->MainBackground()->GetNode().LossyScale().x * pixelsPerUnit;
+      const double x = vertex["x"].get<double>();
+      const double y = vertex["y"].get<double>();
+      EXPECT_TRUE(x - (2 * r) >= 0 && x + (2 * r) <= width && y - r >= 0 && y + r <= height)
+          << "star " << vertex["index"] << " at " << x << ", " << y << " radius " << r;
+      for (const auto& rect : buttons) {
+        const double nx = std::clamp(x, rect[0].get<double>(), rect[0].get<double>() + rect[2].get<double>());
+        const double ny = std::clamp(y, rect[1].get<double>(), rect[1].get<double>() + rect[3].get<double>());
+        EXPECT_GT(std::hypot(x - nx, y - ny), r) << "star " << vertex["index"] << " at " << x << ", " << y
+                                                 << " touches the button at " << rect.dump();
+      }
+    }
   }
 };
 
@@ -52,17 +91,39 @@ TEST_F(BoardJourney, EnteringALevelFramesItsFirstSegmentWithStarsOfOneScreenSize
 }
 
 // Some lines pass close by a third star, which the finger must go around; the board offers only lines
-// that can be drawn now.
-TEST_F(BoardJourney, TheFirstLevelsCanBeFinishedAtEverySize) {
-  for (const char* size : {"540x1080", "720x1280", "768x1024"}) {
-    SCOPED_TRACE(size);
-    Start(size);
-    for (const char* name : {"red-apple", "tulip"}) {
+// that can be drawn now. After each centring the segment's stars are on screen and clear of the HUD.
+void BoardJourney::PlayAtEverySize(const std::vector<std::string>& levels, bool onboarded) {
+  struct Size {
+    const char* name;
+    double width;
+    double height;
+  };
+  for (const Size size : {Size{"540x1080", 540, 1080}, Size{"720x1280", 720, 1280}, Size{"768x1024", 768, 1024}}) {
+    SCOPED_TRACE(size.name);
+    dataFolder = size.name;
+    if (onboarded) WriteOnboardedSaves();
+    Start(size.name);
+    for (const auto& name : levels) {
       SCOPED_TRACE(name);
-      EnterAndWait(name);
-      EXPECT_TRUE(FinishLevel()) << Board().dump();
+      EnterLevel(name);
+      ASSERT_TRUE(FinishLevel(2000, [&](const Json& board) { ExpectStarsClear(board, size.width, size.height); }))
+          << Board().dump();
+      // Back to the collection from the win screen.
+      ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Close"); }, 600));
+      Step(90);
+      Tap("UIScreens/Level_Complete_V1/SafeArea/Close");
+      ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && !Shows("Level_Complete_V1"); }, 600));
     }
   }
+}
+
+// Before the onboarding the board sits lower on the screen.
+TEST_F(BoardJourney, TheFirstLevelsCanBeFinishedAtEverySizeWithEachSegmentInFullView) {
+  PlayAtEverySize({"red-apple", "tulip"}, false);
+}
+
+TEST_F(BoardJourney, LaterLevelsCanBeFinishedAtEverySizeWithEachSegmentInFullView) {
+  PlayAtEverySize({"fox", "mushroom", "elephant"}, true);
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include "GameJourney.h"
 
+#include "engine/io/Gzip.h"
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 namespace journey {
 
 void GameJourney::Start(const std::string& size, const std::string& now) {
   host.reset();
+  std::filesystem::create_directories(DataDir());
   app::RegisterGameScenes();
   drive::HostSetup setup;
   setup.app.shareDir = app::FindShareDir();
-  setup.app.options.dataDir = data.Path();
+  setup.app.options.dataDir = DataDir();
   setup.app.options.configFile = configFile;
   setup.app.options.lang = lang;
   const auto x = size.find('x');
@@ -20,6 +24,32 @@ void GameJourney::Start(const std::string& size, const std::string& now) {
   setup.captureLog = false;  // the test's own capture fails on any error
   host = std::make_unique<drive::GameHost>(setup);
   host->Step(2);
+}
+
+void GameJourney::WriteOnboardedSaves() {
+  const auto saves = DataDir() / "Saves";
+  std::filesystem::create_directories(saves);
+  Json counts = Json::object();
+  for (const char* type : {"Onboarding", "Hint", "Undo", "Collection", "Zoom", "DynamicUndo", "DynamicDoubleTap"})
+    counts[type] = 1;
+  const Json tutorial = {{"_showCounts", Json::object()},
+                         {"_completeCounts", counts},
+                         {"_undoTutorialImpressionsCount", 0},
+                         {"_doubleTapTutorialImpressionsCount", 0}};
+  std::ofstream(saves / "tutorialData", std::ios::binary) << engine::GzipCompress(tutorial.dump());
+}
+
+void GameJourney::Configure(const Json& fields) {
+  configFile = data.Path() / "config.json";
+  std::ofstream(configFile) << fields.dump();
+}
+
+void GameJourney::EnterLevel(const std::string& level) {
+  Step(240);
+  host->Enter(level);
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"] == level && !Board()["missing"].empty(); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return !Board()["blocked"].get<bool>(); }, 300));
+  Step(30);
 }
 
 Json GameJourney::Object(const std::string& path) {
@@ -116,8 +146,56 @@ void GameJourney::Draw(const Json& board, int a, int b) {
   host->Step(3);
 }
 
-bool GameJourney::FinishLevel(int maxLines) {
+void GameJourney::Swipe(double x0, double y0, double x1, double y1, int steps) {
+  host->Touch({0, drive::TouchPhase::Down, x0, y0});
+  host->Step(1);
+  for (int s = 1; s <= steps; ++s) {
+    const double t = static_cast<double>(s) / steps;
+    host->Touch({0, drive::TouchPhase::Move, x0 + ((x1 - x0) * t), y0 + ((y1 - y0) * t)});
+    host->Step(1);
+  }
+  host->Touch({0, drive::TouchPhase::Up, x1, y1});
+  host->Step(3);
+}
+
+void GameJourney::Pinch(double x, double y, double from, double to, int steps) {
+  host->Touch({0, drive::TouchPhase::Down, x - (from / 2), y});
+  host->Touch({1, drive::TouchPhase::Down, x + (from / 2), y});
+  host->Step(1);
+  for (int s = 1; s <= steps; ++s) {
+    const double half = (from + ((to - from) * s / steps)) / 2;
+    host->Touch({0, drive::TouchPhase::Move, x - half, y});
+    host->Touch({1, drive::TouchPhase::Move, x + half, y});
+    host->Step(1);
+  }
+  host->Touch({0, drive::TouchPhase::Up, x - (to / 2), y});
+  host->Touch({1, drive::TouchPhase::Up, x + (to / 2), y});
+  host->Step(3);
+}
+
+bool GameJourney::FinishSegment(int segment) {
+  for (int lines = 0, idle = 0; lines < 500 && idle < 300;) {
+    const Json board = Board();
+    if (board["level"].is_null()) return false;
+    if (board["segment"] != segment) return true;
+    if (board["blocked"].get<bool>() || board["missing"].empty()) {
+      host->Step(10);
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    // Taking the offered lines in turn keeps one that does not take from holding up the rest.
+    const Json& line = board["missing"][static_cast<std::size_t>(lines) % board["missing"].size()];
+    Draw(board, line[0].get<int>(), line[1].get<int>());
+    host->Step(20);  // a press right after a lift on the same star would be a double tap
+    ++lines;
+  }
+  return false;
+}
+
+bool GameJourney::FinishLevel(int maxLines, const std::function<void(const Json&)>& centred) {
   int idle = 0;
+  int seenSegment = -1;
   // A line that was not taken is not offered again until the board changes: the next one is tried.
   Json lastMissing;
   std::size_t attempt = 0;
@@ -131,6 +209,10 @@ bool GameJourney::FinishLevel(int maxLines) {
       continue;
     }
     idle = 0;
+    if (board["segment"] != seenSegment) {
+      seenSegment = board["segment"].get<int>();
+      if (centred) centred(board);
+    }
     const Json& missing = board["missing"];
     if (missing == lastMissing) {
       if (++attempt >= missing.size()) {

@@ -27,6 +27,13 @@ class GameJourney : public testing::Test {
   // A new run of the game on this test's data folder (a restart when one is running).
   void Start(const std::string& size = "540x1080", const std::string& now = "2026-12-26T12:00:00");
   void Quit() { host.reset(); }
+  // Every tutorial done, as on a phone that has played for a while; written before Start.
+  void WriteOnboardedSaves();
+  // Game configuration fields over the shipped ones, for the next Start.
+  void Configure(const Json& fields);
+  // From the collection, where an onboarded start lands: enters the level and waits until its camera
+  // has centred and the board takes lines.
+  void EnterLevel(const std::string& level);
 
   Json Step(int frames = 1) { return host->Step(frames); }
   Json Board() { return host->Board(); }
@@ -42,13 +49,23 @@ class GameJourney : public testing::Test {
   void TapAt(double x, double y, int framesAfter = 3);
   // Draws one line from star a to star b with a finger.
   void Draw(const Json& board, int a, int b);
+  // One finger from one point to another in `steps` moves, a frame each.
+  void Swipe(double x0, double y0, double x1, double y1, int steps = 8);
+  // Two fingers about a point, level with each other, from `from` to `to` pixels apart.
+  void Pinch(double x, double y, double from, double to, int steps = 8);
   // Draws every missing line until the level has no triangle left, waiting out centrings; false when
-  // it got stuck.
-  bool FinishLevel(int maxLines = 2000);
+  // it got stuck. `centred` sees the board once each time a segment has opened and the camera has come
+  // to rest on it.
+  bool FinishLevel(int maxLines = 2000, const std::function<void(const Json&)>& centred = {});
+  // Draws lines until the level's open segment is not `segment` any more; false when it got stuck.
+  bool FinishSegment(int segment);
   // The calls recorded since last asked, of one kind ("track", "ad", "sound"...).
   std::vector<std::string> Calls(const std::string& kind);
 
   testkit::TempDir data;
+  // The game's data folder under `data` (empty: `data` itself).
+  std::string dataFolder;
+  std::filesystem::path DataDir() const { return dataFolder.empty() ? data.Path() : data.Path() / dataFolder; }
   // Options of the next Start: a configuration file and a language (none by default).
   std::filesystem::path configFile;
   std::string lang;

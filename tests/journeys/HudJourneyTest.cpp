@@ -3,12 +3,8 @@
 // video), the zoom pair, and the way back to the collection.
 #include "GameJourney.h"
 
-#include "engine/io/Gzip.h"
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,30 +19,6 @@ constexpr const char* kCount = "Canvas/GameplayOverlay/BottomBar/Hint/Face/Count
 
 class HudJourney : public GameJourney {
  protected:
-  // Every tutorial done, as on a phone that has played for a while.
-  void Onboarded() {
-    const auto saves = data.Path() / "Saves";
-    std::filesystem::create_directories(saves);
-    Json counts = Json::object();
-    for (const char* type : {"Onboarding", "Hint", "Undo", "Collection", "Zoom", "DynamicUndo", "DynamicDoubleTap"})
-      counts[type] = 1;
-    const Json tutorial = {{"_showCounts", Json::object()},
-                           {"_completeCounts", counts},
-                           {"_undoTutorialImpressionsCount", 0},
-                           {"_doubleTapTutorialImpressionsCount", 0}};
-    std::ofstream(saves / "tutorialData", std::ios::binary) << engine::GzipCompress(tutorial.dump());
-  }
-
-  // From the collection, where an onboarded start lands.
-  void EnterLevel(const std::string& level) {
-    Step(240);
-    host->Enter(level);
-    ASSERT_TRUE(StepUntil([&] { return Board()["level"] == level && !Board()["missing"].empty(); }, 300));
-    // The camera centres on the first segment before the board takes lines.
-    ASSERT_TRUE(StepUntil([&] { return !Board()["blocked"].get<bool>(); }, 300));
-    Step(30);
-  }
-
   std::string Hints() {
     const Json count = Object(kCount);
     return count.is_null() ? "0" : count["text"].get<std::string>();
@@ -85,9 +57,8 @@ class HudJourney : public GameJourney {
 TEST_F(HudJourney, UndoTakesBackAWrongLineAndOnlyBuzzesWithNothingToUndo) {
   // Wrong lines stay on the board only with undo-step, which the shipped defaults leave off (with
   // continuous drawing).
-  configFile = data.Path() / "undo-step.json";
-  std::ofstream(configFile) << R"({"is_undo_step_available": 1, "is_continuous_connection_available": 1})";
-  Onboarded();
+  Configure({{"is_undo_step_available", 1}, {"is_continuous_connection_available", 1}});
+  WriteOnboardedSaves();
   Start();
   EnterLevel("red-apple");
   Calls("haptic");
@@ -111,7 +82,7 @@ TEST_F(HudJourney, UndoTakesBackAWrongLineAndOnlyBuzzesWithNothingToUndo) {
 }
 
 TEST_F(HudJourney, HintsRunOutAndAWatchedVideoBringsMore) {
-  Onboarded();
+  WriteOnboardedSaves();
   Start();
   EnterLevel("red-apple");
   EXPECT_EQ(Hints(), "3");
@@ -144,7 +115,7 @@ TEST_F(HudJourney, HintsRunOutAndAWatchedVideoBringsMore) {
 }
 
 TEST_F(HudJourney, TheZoomPairSpreadsTheStarsAndReturnLeavesTheLevel) {
-  Onboarded();
+  WriteOnboardedSaves();
   Start("768x1024");
   EnterLevel("red-apple");
   const double spread = Spread(Board());
