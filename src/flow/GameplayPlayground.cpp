@@ -106,7 +106,9 @@ engine::Task<bool> GameplayPlayground::LoadAdditionalObjects(engine::Cancellatio
   puzzle_->Initialize();
   if (overlay_) overlay_->Initialize(levelPreset_);
   _hintsController = std::make_shared<HintsController>(puzzle_.Get(), camera);
+  _hintsController->Subscribe();
   _inactivityHandler = std::make_shared<InactivityHandler>(_hintsController, 5.0F);
+  _inactivityHandler->Subscribe();
   if (const auto bus = Director::EventBus()) {
     Foundation::EventBusExtension::SubscribeAssignable(*bus, this, &GameplayPlayground::Puzzle_OnComplete);
     subscribed_ = true;

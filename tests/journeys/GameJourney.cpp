@@ -1,5 +1,11 @@
 #include "GameJourney.h"
 
+#include "core/Director.h"
+#include "flow/GameplayPlayground.h"
+#include "flow/PlaygroundsManager.h"
+#include "gameplay/controller/PuzzleController.h"
+#include "gameplay/view/PuzzleView.h"
+
 #include "engine/io/Gzip.h"
 
 #include <algorithm>
@@ -19,7 +25,9 @@ void GameJourney::Start(const std::string& size, const std::string& now) {
   setup.app.options.configFile = configFile;
   setup.app.options.lang = lang;
   const auto x = size.find('x');
-  setup.app.options.size = app::ScreenSize{std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1))};
+  width = std::stoi(size.substr(0, x));
+  height = std::stoi(size.substr(x + 1));
+  setup.app.options.size = app::ScreenSize{width, height};
   setup.now = drive::ParseLocalTime(now);
   setup.captureLog = false;  // the test's own capture fails on any error
   host = std::make_unique<drive::GameHost>(setup);
@@ -227,6 +235,66 @@ bool GameJourney::FinishLevel(int maxLines, const std::function<void(const Json&
     ++lines;
   }
   return false;
+}
+
+Quarnel::Pellion::PuzzleVertexView* GameJourney::StarView(int index) {
+  using namespace Quarnel::Pellion;
+  const auto playgrounds = Director::Playgrounds();
+  const auto level = playgrounds ? playgrounds->GetCurrentPlayground<GameplayPlayground>() : nullptr;
+  PuzzleVertexView* view = nullptr;
+  if (level == nullptr || level->Puzzle() == nullptr || level->Puzzle()->View() == nullptr) return nullptr;
+  return level->Puzzle()->View()->TryGetVertex(index, view) ? view : nullptr;
+}
+
+namespace {
+// The board's area on screen, clear of the HUD, with some room: pixels from the top left.
+struct Area {
+  double x0, y0, x1, y1;
+};
+Area BoardArea(int width, int height) {
+  const double scale = height / 2160.0;
+  return {120 * scale, 360 * scale, width - (120 * scale), height - (400 * scale)};
+}
+}  // namespace
+
+std::pair<int, int> GameJourney::WrongPair(const Json& board) {
+  const Area area = BoardArea(width, height);
+  std::vector<std::pair<int, int>> needed;
+  for (const auto& m : board["missing"]) needed.emplace_back(m[0].get<int>(), m[1].get<int>());
+  std::vector<int> open;
+  for (const auto& v : board["vertices"]) {
+    const double x = v["x"].get<double>();
+    const double y = v["y"].get<double>();
+    if (x > area.x0 && x < area.x1 && y > area.y0 && y < area.y1) open.push_back(v["index"].get<int>());
+  }
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    for (std::size_t j = i + 1; j < open.size(); ++j) {
+      const std::pair<int, int> pair = std::minmax(open[i], open[j]);
+      if (std::ranges::find(needed, pair) == needed.end()) return pair;
+    }
+  }
+  return {-1, -1};
+}
+
+std::pair<double, double> GameJourney::EmptySpot(const Json& board) {
+  const Area area = BoardArea(width, height);
+  std::pair<double, double> best{(area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2};
+  double bestDistance = -1;
+  for (int i = 0; i <= 20; ++i) {
+    for (int j = 0; j <= 20; ++j) {
+      const double x = area.x0 + ((area.x1 - area.x0) * i / 20);
+      const double y = area.y0 + ((area.y1 - area.y0) * j / 20);
+      double nearest = 1e9;
+      for (const auto& v : board["vertices"]) {
+        nearest = std::min(nearest, std::hypot(v["x"].get<double>() - x, v["y"].get<double>() - y));
+      }
+      if (nearest > bestDistance) {
+        bestDistance = nearest;
+        best = {x, y};
+      }
+    }
+  }
+  return best;
 }
 
 std::vector<std::string> GameJourney::Calls(const std::string& kind) {

@@ -14,7 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace Quarnel::Pellion {
+class PuzzleVertexView;
+}
 
 namespace journey {
 
@@ -59,9 +64,19 @@ class GameJourney : public testing::Test {
   bool FinishLevel(int maxLines = 2000, const std::function<void(const Json&)>& centred = {});
   // Draws lines until the level's open segment is not `segment` any more; false when it got stuck.
   bool FinishSegment(int segment);
+  // The running level's view of an open star, or null.
+  Quarnel::Pellion::PuzzleVertexView* StarView(int index);
+  // Two open stars that need no line between them, inside the board's area; -1s when there are none.
+  std::pair<int, int> WrongPair(const Json& board);
+  // A point of the board's area as far as can be from every open star.
+  std::pair<double, double> EmptySpot(const Json& board);
+
   // The calls recorded since last asked, of one kind ("track", "ad", "sound"...).
   std::vector<std::string> Calls(const std::string& kind);
 
+  // The screen's size in pixels of the last Start.
+  int width = 540;
+  int height = 1080;
   testkit::TempDir data;
   // The game's data folder under `data` (empty: `data` itself).
   std::string dataFolder;

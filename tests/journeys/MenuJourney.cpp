@@ -47,9 +47,6 @@ void MenuJourney::Configure(const std::string& json) {
 }
 
 void MenuJourney::OpenMenu(const std::string& size) {
-  const auto x = size.find('x');
-  width = std::stoi(size.substr(0, x));
-  height = std::stoi(size.substr(x + 1));
   Start(size);
   ASSERT_TRUE(StepUntil([&] { return Shows("BottomBar/Buttons/Collection") && Object("Loading").is_null(); }, 600))
       << "the menu does not open";

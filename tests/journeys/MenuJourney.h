@@ -35,9 +35,6 @@ class MenuJourney : public GameJourney {
   }
   // Back to the collection, as the level's own way back does.
   void ReturnToMenu();
-  // The screen's size in pixels of the last Start.
-  int width = 540;
-  int height = 1080;
 };
 
 }  // namespace journey

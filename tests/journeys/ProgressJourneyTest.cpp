@@ -1,0 +1,67 @@
+// A level's progress across leaving it, by touches alone: the game closed mid-level brings back its
+// finished segments, and Next from a small level's win screen opens a larger level where it was left.
+#include "GameJourney.h"
+
+#include <string>
+
+namespace {
+
+using journey::GameJourney;
+using journey::Json;
+
+class ProgressJourney : public GameJourney {
+ protected:
+  // The first segment of the level drawn; its triangles filled.
+  void PlayFirstSegment(const std::string& level) {
+    EnterLevel(level);
+    ASSERT_TRUE(FinishSegment(0)) << Board().dump();
+    ASSERT_TRUE(StepUntil([&] { return !Board()["blocked"].get<bool>() && !Board()["missing"].empty(); }, 600));
+  }
+};
+
+TEST_F(ProgressJourney, TheGameClosedMidLevelBringsBackItsFinishedSegments) {
+  WriteOnboardedSaves();
+  Start();
+  PlayFirstSegment("tulip");
+  const Json left = Board();
+  ASSERT_EQ(left["segment"], 1);
+
+  Quit();
+  Start();
+  EnterLevel("tulip");
+  const Json back = Board();
+  EXPECT_EQ(back["segment"], left["segment"]);
+  EXPECT_EQ(back["trianglesLeft"], left["trianglesLeft"]);
+  EXPECT_EQ(back["missing"], left["missing"]);
+  EXPECT_TRUE(FinishLevel()) << Board().dump();
+}
+
+TEST_F(ProgressJourney, NextFromASmallLevelOpensALargerOneWhereItWasLeft) {
+  WriteOnboardedSaves();
+  Start();
+  PlayFirstSegment("fox");  // 55 stars
+  const Json left = Board();
+  Tap("Canvas/GameplayOverlay/TopBar/Return");
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null(); }, 600));
+
+  EnterLevel("tulip");  // 28 stars, followed by the fox
+  ASSERT_TRUE(FinishLevel()) << Board().dump();
+  ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Buttons/Next"); }, 300));
+  Step(90);  // the picture lands and the buttons rise
+  Tap("UIScreens/Level_Complete_V1/SafeArea/Buttons/Next");
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const Json board = Board();
+        return board["level"] == "fox" && !board["blocked"].get<bool>() && !board["missing"].empty();
+      },
+      600));
+  ASSERT_TRUE(StepUntil([&] { return !Shows("Level_Complete_V1"); }, 120)) << "the win screen stays";
+  const Json board = Board();
+  EXPECT_EQ(board["segment"], left["segment"]);
+  EXPECT_EQ(board["trianglesLeft"], left["trianglesLeft"]);
+  EXPECT_EQ(board["missing"], left["missing"]);
+  // The new level takes lines, and only its own puzzle moves its HUD and camera.
+  EXPECT_TRUE(FinishLevel()) << Board().dump();
+}
+
+}  // namespace
