@@ -40,6 +40,7 @@ class SettingsJourney : public GameJourney {
 
 TEST_F(SettingsJourney, TheScreenPausesTheGameAndItsSwitchesHoldAcrossARestart) {
   WriteOnboardedSaves();
+  Configure({{"is_undo_step_available", 1}});  // the undo button shows
   Start();
   Step(240);
   Open();
