@@ -44,7 +44,8 @@ class AutomaticHintJourney : public GameJourney {
 // needs; drawing that line makes it a real one.
 TEST_F(AutomaticHintJourney, ThreeRefusedLinesFromAStarShowADottedLineToAPartner) {
   WriteOnboardedSaves();
-  Configure({{"is_undo_step_available", false}, {"errors_count_before_line_hint", 2}, {"is_inactivity_hint_enabled", false}});
+  Configure(
+      {{"is_undo_step_available", false}, {"errors_count_before_line_hint", 2}, {"is_inactivity_hint_enabled", false}});
   Start();
   EnterLevel("red-apple");
   Tap("Canvas/GameplayOverlay/BottomBar/Zoom/Face/ZoomIn", 60);

@@ -65,8 +65,8 @@ class BoardJourney : public GameJourney {
       for (const auto& rect : buttons) {
         const double nx = std::clamp(x, rect[0].get<double>(), rect[0].get<double>() + rect[2].get<double>());
         const double ny = std::clamp(y, rect[1].get<double>(), rect[1].get<double>() + rect[3].get<double>());
-        EXPECT_GT(std::hypot(x - nx, y - ny), r) << "star " << vertex["index"] << " at " << x << ", " << y
-                                                 << " touches the button at " << rect.dump();
+        EXPECT_GT(std::hypot(x - nx, y - ny), r)
+            << "star " << vertex["index"] << " at " << x << ", " << y << " touches the button at " << rect.dump();
       }
     }
   }

@@ -275,7 +275,7 @@ void PuzzleInput::PressEnd() {
 void PuzzleInput::OnPan(PanGestureRecognizer& recognizer) {
   const auto state = recognizer.State();
   if (state == GestureState::Began) {
-    PanStart(recognizer.InitialPosition());
+    PanStart(recognizer.InitialPosition(), recognizer.Position());
   } else if (state == GestureState::Executing) {
     PanUpdate(recognizer.Position(), recognizer.Delta());
   } else if (Finished(state)) {
@@ -283,7 +283,7 @@ void PuzzleInput::OnPan(PanGestureRecognizer& recognizer) {
   }
 }
 
-void PuzzleInput::PanStart(glm::vec2 screen) {
+void PuzzleInput::PanStart(glm::vec2 screen, glm::vec2 current) {
   if (!IsPanAvailable() || (state_ != PuzzleInputState::None && state_ != PuzzleInputState::Selecting)) return;
   const glm::vec2 point = BoardPoint(screen);
   lastTouchedVertex_ = nullptr;
@@ -294,7 +294,11 @@ void PuzzleInput::PanStart(glm::vec2 screen) {
     SetState(PuzzleInputState::Connecting);
     start->TrySelect();
     lastTouchedVertex_ = start;
-    if (auto* controller = Controller()) controller->StartConnection(start, point);
+    if (auto* controller = Controller()) {
+      controller->StartConnection(start, point);
+      // The pan begins once the finger has travelled a little: the line reaches it in that same frame.
+      controller->UpdateConnection(start, BoardPoint(current));
+    }
   } else {
     SetState(PuzzleInputState::Moving);
   }

@@ -87,7 +87,7 @@ class PuzzleInput final : public engine::Component {
   void PressStart(glm::vec2 screen);
   void DoubleTapCheck(glm::vec2 screen);
   void PressEnd();
-  void PanStart(glm::vec2 screen);
+  void PanStart(glm::vec2 screen, glm::vec2 current);
   void PanUpdate(glm::vec2 screen, glm::vec2 delta);
   void DefaultConnectionUpdate(glm::vec2 point);
   void PanEnd(glm::vec2 screen);

@@ -2,7 +2,9 @@
 
 #include "game/model/PuzzleFixture.h"
 #include "gameplay/model/PuzzleVertex.h"
+#include "gameplay/view/PuzzleLineView.h"
 
+#include "engine/scene/SceneManager.h"
 #include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +57,15 @@ TEST_F(LevelTest, AnAbandonedDragLeavesNothing) {
   Frame();
   const glm::vec2 from = VertexScreen(level, 0);
   Touch({{0, engine::TouchPhase::Began, from, {}}});
-  Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(60, 0), {}}});
-  // The drag line reaches the finger in the frame the finger moved.
-  auto* drag = level.view->TryUpdateLine(0, level.view->GetAvailableVertex()->Data()->Position(),
-                                         camera->ScreenToWorldPoint(from + glm::vec2(60, 0)));
-  ASSERT_NE(drag, nullptr);
+  // The drag line (the only line on the board) reaches the finger in the frame the finger moved.
+  for (const glm::vec2 move : {glm::vec2(60, 0), glm::vec2(90, 45)}) {
+    Touch({{0, engine::TouchPhase::Moved, from + move, {}}});
+    const auto* drag = engine::SceneManager::Current().FindObjectOfType<PuzzleLineView>();
+    ASSERT_NE(drag, nullptr);
+    const glm::vec2 finger = camera->ScreenToWorldPoint(from + move);
+    EXPECT_NEAR(drag->EndPosition().x, finger.x, 1e-4F);
+    EXPECT_NEAR(drag->EndPosition().y, finger.y, 1e-4F);
+  }
   Touch({{0, engine::TouchPhase::Moved, from + glm::vec2(-300, -300), {}}});
   Touch({{0, engine::TouchPhase::Ended, from + glm::vec2(-300, -300), {}}});
   Frame();
