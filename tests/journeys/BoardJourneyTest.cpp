@@ -109,10 +109,10 @@ void BoardJourney::PlayAtEverySize(const std::vector<std::string>& levels, bool 
       ASSERT_TRUE(FinishLevel(2000, [&](const Json& board) { ExpectStarsClear(board, size.width, size.height); }))
           << Board().dump();
       // Back to the collection from the win screen.
-      ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Close"); }, 600));
+      ASSERT_TRUE(StepUntil([&] { return !WinScreen().empty(); }, 600));
       Step(90);
-      Tap("UIScreens/Level_Complete_V1/SafeArea/Close");
-      ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && !Shows("Level_Complete_V1"); }, 600));
+      Tap(WinScreen() + "/SafeArea/Close");
+      ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && WinScreen().empty(); }, 600));
     }
   }
 }

@@ -77,6 +77,15 @@ bool GameJourney::Shows(const std::string& suffix) {
   return false;
 }
 
+std::string GameJourney::WinScreen() {
+  const Json tree = host->Tree();
+  for (const auto& object : tree["objects"]) {
+    const auto p = object["path"].get<std::string>();
+    if (p.starts_with("UIScreens/Level_Complete_") && p.find('/', 10) == std::string::npos) return p;
+  }
+  return {};
+}
+
 bool GameJourney::StepUntil(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;

@@ -46,6 +46,8 @@ class GameJourney : public testing::Test {
   Json Object(const std::string& path);
   // Whether some active object's path ends with `suffix`.
   bool Shows(const std::string& suffix);
+  // The path of the win screen on show ("UIScreens/Level_Complete_V1"...), or empty.
+  std::string WinScreen();
   // Steps until `done` holds, at most `frames` frames; false when it never did.
   bool StepUntil(const std::function<bool()>& done, int frames = 600);
   // A tap at the centre of the object at `path` (or of the first whose path ends with it); it must be

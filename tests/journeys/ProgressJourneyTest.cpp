@@ -39,6 +39,14 @@ TEST_F(ProgressJourney, TheGameClosedMidLevelBringsBackItsFinishedSegments) {
 TEST_F(ProgressJourney, NextFromASmallLevelOpensALargerOneWhereItWasLeft) {
   WriteOnboardedSaves();
   Start();
+  // Past the first win, whose screen leads back to the collection, the win screen offers the next level.
+  EnterLevel("crystal");
+  ASSERT_TRUE(FinishLevel()) << Board().dump();
+  ASSERT_TRUE(StepUntil([&] { return !WinScreen().empty(); }, 600));
+  Step(90);
+  Tap(WinScreen() + "/SafeArea/Close");
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && WinScreen().empty(); }, 600));
+
   PlayFirstSegment("fox");  // 55 stars
   const Json left = Board();
   Tap("Canvas/GameplayOverlay/TopBar/Return");
@@ -46,16 +54,16 @@ TEST_F(ProgressJourney, NextFromASmallLevelOpensALargerOneWhereItWasLeft) {
 
   EnterLevel("tulip");  // 28 stars, followed by the fox
   ASSERT_TRUE(FinishLevel()) << Board().dump();
-  ASSERT_TRUE(StepUntil([&] { return Shows("Level_Complete_V1/SafeArea/Buttons/Next"); }, 300));
+  ASSERT_TRUE(StepUntil([&] { return !WinScreen().empty(); }, 300));
   Step(90);  // the picture lands and the buttons rise
-  Tap("UIScreens/Level_Complete_V1/SafeArea/Buttons/Next");
+  Tap(WinScreen() + "/SafeArea/Buttons/Next");
   ASSERT_TRUE(StepUntil(
       [&] {
         const Json board = Board();
         return board["level"] == "fox" && !board["blocked"].get<bool>() && !board["missing"].empty();
       },
       600));
-  ASSERT_TRUE(StepUntil([&] { return !Shows("Level_Complete_V1"); }, 120)) << "the win screen stays";
+  ASSERT_TRUE(StepUntil([&] { return WinScreen().empty(); }, 120)) << "the win screen stays";
   const Json board = Board();
   EXPECT_EQ(board["segment"], left["segment"]);
   EXPECT_EQ(board["trianglesLeft"], left["trianglesLeft"]);
