@@ -215,6 +215,86 @@ bool TutorialJourney::WaitForBoard(const std::string& level) {
       1200);
 }
 
+void TutorialJourney::FinishLevel() {
+  for (int guard = 0; guard < 40 && PlayingTrianglesLeft() > 0; ++guard) {
+    DrawSegment();
+    if (testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_EQ(PlayingTrianglesLeft(), 0) << Board().dump();
+}
+
+bool TutorialJourney::WaitForWinScreen() {
+  const bool shown = StepUntil(
+      [&] {
+        for (const auto& next : WithComponent("Button")) {
+          const std::string path = next["path"].get<std::string>();
+          if (path.starts_with("UIScreens/Level_Complete_") && path.ends_with("/Next") &&
+              next.value("pressable", false))
+            return true;
+        }
+        return false;
+      },
+      900);
+  Step(60);  // the picture lands and the buttons settle
+  return shown;
+}
+
+bool TutorialJourney::TapWinScreen(const std::string& button) {
+  for (const auto& object : WithComponent("Button")) {
+    const std::string path = object["path"].get<std::string>();
+    if (path.starts_with("UIScreens/Level_Complete_") && path.ends_with("/" + button) &&
+        object.value("pressable", false)) {
+      Tap(Center(object), 10);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<TutorialJourney::CollectionOverlay> TutorialJourney::WaitForCollectionTutorial(int frames) {
+  std::optional<CollectionOverlay> found;
+  const auto kind = [](const Json& object) -> std::string {
+    for (const auto& name : object["components"]) {
+      if (name == "LevelButton" || name == "RandomLevelButton") return name.get<std::string>();
+    }
+    return {};
+  };
+  const auto leaf = [](const Json& object) {
+    const std::string path = object["path"].get<std::string>();
+    return path.substr(path.rfind('/') + 1);
+  };
+  const auto look = [&] {
+    found.reset();
+    std::optional<Json> copy;
+    std::vector<Json> buttons;
+    std::optional<Point> fingertip;
+    const Json tree = Tree();
+    for (const auto& object : tree["objects"]) {
+      if (!kind(object).empty()) {
+        if (object["path"].get<std::string>().find("/CollectionTutorial/") != std::string::npos) {
+          copy = object;
+        } else {
+          buttons.push_back(object);
+        }
+      }
+      for (const auto& name : object["components"]) {
+        if (name == "TutorialHand") fingertip = Point{object["rect"][0].get<double>(), object["rect"][1].get<double>()};
+      }
+    }
+    if (!copy || !fingertip || !copy->value("pressable", false)) return false;
+    // The real button: of the same kind, and for a level the same level.
+    for (const auto& button : buttons) {
+      if (kind(button) == kind(*copy) && (kind(button) == "RandomLevelButton" || leaf(button) == leaf(*copy)))
+        found = CollectionOverlay{*copy, button, *fingertip};
+    }
+    return found.has_value();
+  };
+  if (!StepUntil(look, frames)) return std::nullopt;
+  Step(30);  // the overlay has faded in and the hand is in
+  look();
+  return found;
+}
+
 void TutorialJourney::DrawSegment() {
   ASSERT_TRUE(WaitForBoard());
   const Json board = Board();

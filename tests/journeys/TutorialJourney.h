@@ -72,8 +72,22 @@ class TutorialJourney : public testing::Test {
   bool Draw(int a, int b);
   // Draws every line still missing in the open segment.
   void DrawSegment();
+  // Draws every segment of the level being played until its picture is complete.
+  void FinishLevel();
   // Waits for the board of a level (any, or a given one) to take input.
   bool WaitForBoard(const std::string& level = "");
+  // Waits for the win screen's Next to take a tap (and the picture to have landed).
+  bool WaitForWinScreen();
+  // Taps the win screen's Next (or its way back, `button` "Close"), whichever variant shows.
+  bool TapWinScreen(const std::string& button = "Next");
+  // Waits for the menu's collection tutorial: its copy of the button to tap, standing over the real one,
+  // and its hand, all in, still and pressable. Empty when it never came.
+  struct CollectionOverlay {
+    Json copy;
+    Json target;  // the real button under the copy
+    Point fingertip;
+  };
+  std::optional<CollectionOverlay> WaitForCollectionTutorial(int frames = 600);
   // The triangles still to fill in the level being played; -1 outside a level.
   int PlayingTrianglesLeft() {
     const Json board = Board();
