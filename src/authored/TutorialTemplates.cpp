@@ -286,8 +286,9 @@ void GameplayMessage(Node& root) {
   Node* hand = Node::Create("Hand", &root);
   Hand(*hand);
   RectTransform& handRect = RectTransform::Of(*hand);
-  handRect.SetAnchorMin({0.5F, 0.25F});
-  handRect.SetAnchorMax({0.5F, 0.25F});
+  // Low enough to leave the text its half, high enough that the pinch stays inside the card.
+  handRect.SetAnchorMin({0.5F, 0.3F});
+  handRect.SetAnchorMax({0.5F, 0.3F});
   hand->SetLocalScale(glm::vec3(0.55F));
   hand->GetComponent<TutorialHand>()->SetTargetsLayer(TutorialHand::Layer::UI);
 }

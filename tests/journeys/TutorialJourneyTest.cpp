@@ -22,9 +22,9 @@ namespace {
 
 constexpr const char* kDraw = "<color=#FF7526>Draw</color> a line\nto connect two stars";
 constexpr const char* kTriangle = "<color=#FF7526>Connect 3 stars</color>\nto make a triangle";
-constexpr const char* kNumbers = "Each star shows the number\nof remaining connections";
-constexpr const char* kPaint = "Correct triangles paint up";
-constexpr const char* kZoom = "You can <color=#FF7526>adjust zoom</color> of a picture";
+constexpr const char* kNumbers = "Each star shows how many\nlines it still needs";
+constexpr const char* kPaint = "Correct triangles\n<color=#FF7526>fill with colour</color>";
+constexpr const char* kZoom = "<color=#FF7526>Pinch</color> with two fingers to zoom";
 
 constexpr const char* kHint = "Activate a <color=#FF7526>Hint</color>\nto connect the biggest star";
 
@@ -326,7 +326,8 @@ TEST_F(TutorialJourney, TheCollectionTutorialPointsAtTheRealButton) {
       EXPECT_NEAR(overlay->fingertip.x, centre.x, 1.5);
       EXPECT_NEAR(overlay->fingertip.y, centre.y, 1.5);
       const std::string copy = overlay->copy["path"].get<std::string>();
-      for (const auto& object : Tree()["objects"]) {
+      const Json tree = Tree();
+      for (const auto& object : tree["objects"]) {
         const std::string path = object["path"].get<std::string>();
         // Texts of the copy lie inside it; the hand's artwork lies on the screen.
         if (path.starts_with(copy + "/") && object.contains("text")) {
