@@ -4,8 +4,22 @@
 #include "save/InventoryManager.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quarnel::Pellion {
+
+namespace {
+
+// The fingertip goes on the middle of a button, wherever the button's pivot is; a star is its own point.
+glm::vec3 Middle(const engine::Node& target) {
+  if (const auto* rect = target.GetComponent<engine::ui::RectTransform>()) {
+    const auto corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5F;
+  }
+  return target.Position();
+}
+
+}  // namespace
 
 TutorialSaveData* TutorialHandStep::Save() {
   const auto inventory = Director::Inventory();
@@ -26,8 +40,12 @@ void TutorialHandStep::ShowHandAt(engine::Node* target, TutorialHand::Layer laye
   hand->OnShown.Connect(this, &TutorialHandStep::Hand_OnShown);
   hand->OnHidden.Connect(this, &TutorialHandStep::Hand_OnHidden);
   if (target != nullptr) {
-    if (follow) hand->SetFollowTransform(target);
-    hand->PlaceAt(*target);
+    if (follow) {
+      hand->SetFollowTransform(target);
+      hand->PlaceAt(*target);
+    } else {
+      hand->PlaceAt(Middle(*target));
+    }
   }
   hand->Show();
 }

@@ -135,8 +135,9 @@ TEST_F(TutorialJourney, AFirstLaunchTeachesTheGameByTouchesAlone) {
     ASSERT_EQ(hint.size(), 1U);
     const auto hands = Hands();
     ASSERT_EQ(hands.size(), 1U);
-    EXPECT_TRUE(Inside({hands[0]["rect"][0].get<double>(), hands[0]["rect"][1].get<double>()}, hint[0]))
-        << hands[0].dump() << hint[0].dump();
+    // The fingertip is on the middle of the button.
+    EXPECT_NEAR(hands[0]["rect"][0].get<double>(), Center(hint[0]).x, 1.5) << hands[0].dump() << hint[0].dump();
+    EXPECT_NEAR(hands[0]["rect"][1].get<double>(), Center(hint[0]).y, 1.5) << hands[0].dump() << hint[0].dump();
     ASSERT_TRUE(TapComponent("HintButton"));
     ASSERT_TRUE(StepUntil([&] { return !Bubble(); }, 300));
     EXPECT_TRUE(IsComplete(Quarnel::Pellion::TutorialType::Hint));
