@@ -60,8 +60,9 @@ void TutorialDynamicDoubleTapStep::ShowAdditionalMessage() {
   rect.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, AdditionalMessageWidth);
   rect.SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, AdditionalMessageHeight);
   message->SetBackgroundPixelsPerUnitMultiplier(2);
-  // Above the star.
+  // Above the star, and on the screen when the star is near its edge.
   rect.SetPivot({0.5F, -0.5F});
+  message->keepOnScreen = true;
   Follow(TargetVertex());
   std::string font;
   message->Show(Localize(TutorialTexts::DoubleTapSmall.id, TutorialTexts::DoubleTapSmall.english, &font));

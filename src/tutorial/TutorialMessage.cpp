@@ -3,6 +3,7 @@
 #include "tutorial/TutorialHand.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -81,8 +82,35 @@ void TutorialMessage::Update() {
     lastParent = parent;
     canvas = TutorialPlacement::FindCanvas(GetNode());
   }
-  if (engine::Node* target = followTransform_.TryGet())
+  if (engine::Node* target = followTransform_.TryGet()) {
     TutorialPlacement::Place(GetNode(), canvas, targetsLayer_, target->Position());
+    if (keepOnScreen) KeepOnScreen();
+  }
+}
+
+void TutorialMessage::KeepOnScreen() {
+  if (canvas == nullptr) return;
+  const auto own = RectTransform().WorldCorners();
+  const auto screen = canvas->GetRectTransform().WorldCorners();
+  const engine::Node& root = canvas->GetNode();
+  const glm::vec2 margin =
+      glm::abs(glm::vec2(root.TransformPoint({screenMargin, screenMargin, 0}) - root.TransformPoint({0, 0, 0})));
+  const glm::vec2 low = glm::vec2(glm::min(screen[0], screen[2])) + margin;
+  const glm::vec2 high = glm::vec2(glm::max(screen[0], screen[2])) - margin;
+  const glm::vec2 ownLow{glm::min(own[0], own[2])};
+  const glm::vec2 ownHigh{glm::max(own[0], own[2])};
+  glm::vec2 shift{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (ownLow[axis] < low[axis]) {
+      shift[axis] = low[axis] - ownLow[axis];
+    } else if (ownHigh[axis] > high[axis]) {
+      shift[axis] = high[axis] - ownHigh[axis];
+    }
+  }
+  if (shift == glm::vec2(0)) return;
+  GetNode().SetPosition(GetNode().Position() + glm::vec3(shift, 0));
+  const glm::vec3 local = GetNode().LocalPosition();
+  GetNode().SetLocalPosition({local.x, local.y, 0});
 }
 
 }  // namespace Quarnel::Pellion

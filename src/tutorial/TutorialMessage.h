@@ -36,6 +36,10 @@ class TutorialMessage final : public engine::Component, public engine::Animation
   // The background's corner radius at a multiplier of 1, in canvas units: a larger multiplier draws
   // smaller corners, as a denser sprite would.
   float backgroundCornerRadius = 40;
+  // A bubble that follows a target near the screen's edge slides along the edge instead of leaving the
+  // screen, keeping this margin in canvas units.
+  bool keepOnScreen = false;
+  float screenMargin = 16;
 
   void Show(const std::string& message);
   void Hide();
@@ -61,6 +65,7 @@ class TutorialMessage final : public engine::Component, public engine::Animation
  private:
   void Fire(const std::string& trigger);
   void SetLabelBottom(float anchorY);
+  void KeepOnScreen();
 
   engine::ui::Canvas* canvas = nullptr;
   engine::Ref<engine::Node> lastParent;

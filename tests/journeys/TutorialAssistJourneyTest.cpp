@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tutorialjourney {
 namespace {
 
@@ -159,6 +161,42 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   Step(30);
   ASSERT_EQ(Hands().size(), 1U);
   EXPECT_EQ(HasDarkLayer(), c.hard);
+  // The fingertip is on what the tutorial teaches: the middle of its button, or the star to double-tap.
+  const Point fingertip{Hands()[0]["rect"][0].get<double>(), Hands()[0]["rect"][1].get<double>()};
+  std::optional<Point> target;
+  if (c.act == Act::DoubleTap) {
+    const auto vertex = Puzzle()->GetVertexWithMostIncorrectConnections();
+    ASSERT_NE(vertex, nullptr);
+    target = Vertex(vertex->Data()->Index());
+  } else {
+    const auto button = WithComponent(c.act == Act::UndoButton ? "UndoButton" : "HintButton");
+    ASSERT_EQ(button.size(), 1U);
+    target = Center(button[0]);
+  }
+  ASSERT_TRUE(target.has_value());
+  EXPECT_NEAR(fingertip.x, target->x, 1.5);
+  EXPECT_NEAR(fingertip.y, target->y, 1.5);
+  // Every bubble lies whole on the screen and covers no open star but the one it stands over.
+  const Json board = Board();
+  for (const auto& bubble : WithComponent("TutorialMessage")) {
+    const auto& r = bubble["rect"];
+    const double left = r[0].get<double>();
+    const double top = r[1].get<double>();
+    const double right = left + r[2].get<double>();
+    const double bottom = top + r[3].get<double>();
+    EXPECT_GE(left, 0) << bubble.dump();
+    EXPECT_GE(top, 0) << bubble.dump();
+    EXPECT_LE(right, 540) << bubble.dump();
+    EXPECT_LE(bottom, 1080) << bubble.dump();
+    const double star = 1080 * 0.03;
+    for (const auto& vertex : board["vertices"]) {
+      const double x = vertex["x"].get<double>();
+      const double y = vertex["y"].get<double>();
+      if (c.act == Act::DoubleTap && std::abs(x - target->x) < 1 && std::abs(y - target->y) < 1) continue;
+      EXPECT_FALSE(x + star > left && x - star < right && y + star > top && y - star < bottom)
+          << bubble["path"] << " covers star " << vertex["index"];
+    }
+  }
   if (c.locked) {
     EXPECT_TRUE(Board()["blocked"].get<bool>());
     Step(3 * 60 + 10);
