@@ -51,12 +51,16 @@ Node& ScrollList(Node& parent, const std::string& name, engine::ui::ScrollView*&
   return content;
 }
 
-void BuildCategoryButton(Node& root) {
+// A category's card: its picture, name and progress. As a list entry it is pressed and points on; as
+// the header of the open category it only tells, so it has neither the press nor the chevron.
+void BuildCategoryCard(Node& root, bool entry) {
   engine::ui::RectTransform::Of(root).SetSizeDelta({900, kCategoryHeight});
   kit::Height(root, kCategoryHeight);
   engine::ui::Image& face = Card(root, "Face", Tone::Card, 48, true);
-  Pressable(root, &face);
+  if (entry) Pressable(root, &face);
   auto* button = root.AddComponent<UI::CategoryButton>();
+  // Room on the right for the chevron.
+  const float right = entry ? 420 : 364;
 
   engine::ui::Image& frame = Card(root, "Preview", Tone::CardRaised, 36);
   Place(frame.GetNode(), {0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {24, 0}, {252, 252});
@@ -68,14 +72,14 @@ void BuildCategoryButton(Node& root) {
   button->spinner = &Glyph(frame.GetNode(), "Spinner", "autorenew", 72, Tone::TextMuted).GetNode();
 
   engine::ui::Label& title = Words(root, "Title", "", "", 56, true, Tone::Text);
-  Place(title.GetNode(), {0, 0.5F}, {1, 0.5F}, {0, 0}, {308, 16}, {-420, 80});
+  Place(title.GetNode(), {0, 0.5F}, {1, 0.5F}, {0, 0}, {308, 16}, {-right, 80});
   button->title = &title;
   engine::ui::Label& count = Words(root, "Progress", "", "", 38, false, Tone::TextMuted);
-  Place(count.GetNode(), {0, 0.5F}, {1, 0.5F}, {0, 1}, {308, 0}, {-420, 56});
+  Place(count.GetNode(), {0, 0.5F}, {1, 0.5F}, {0, 1}, {308, 0}, {-right, 56});
   button->progression = &count;
 
   engine::ui::Image& track = Card(root, "Bar", Tone::CardRaised, 10);
-  Place(track.GetNode(), {0, 0}, {1, 0}, {0, 0}, {308, 52}, {-420, 20});
+  Place(track.GetNode(), {0, 0}, {1, 0}, {0, 0}, {308, 52}, {-right, 20});
   Node& fill = Group(track.GetNode(), "Fill");
   auto* filler = fill.AddComponent<engine::ui::Image>();
   filler->SetSprite(kit::RoundedSprite(10));
@@ -91,10 +95,14 @@ void BuildCategoryButton(Node& root) {
   button->localizationIdLevelsCompletedAllLabel = "category_levels_completed_all";
   button->localizationIdLevelsCompletedCountLabel = "category_levels_completed_count";
 
+  if (!entry) return;
   Glyph(root, "Chevron", "chevron_right", 72, Tone::TextMuted)
       .GetRectTransform()
       .SetLayout({{1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-32, 0}, {90, 90}});
 }
+
+void BuildCategoryButton(Node& root) { BuildCategoryCard(root, true); }
+void BuildCategoryHeader(Node& root) { BuildCategoryCard(root, false); }
 
 void BuildCategoryCollection(Node& root, UI::MainMenuController& controller) {
   auto* collection = root.AddComponent<UI::CategoryCollection>();
@@ -114,9 +122,8 @@ void BuildCategoryCollection(Node& root, UI::MainMenuController& controller) {
   engine::ui::ScrollView* scroll = nullptr;
   Node& content = ScrollList(below, "Scroll", scroll);
   collection->scroll = scroll;
-  auto* header = engine::Template("CategoryHeader", BuildCategoryButton).Instantiate<UI::CategoryButton>(&content);
+  auto* header = engine::Template("CategoryHeader", BuildCategoryHeader).Instantiate<UI::CategoryButton>(&content);
   if (header != nullptr) {
-    if (auto* clickable = header->GetComponent<engine::ui::Button>()) clickable->SetEnabled(false);
     header->GetNode().SetName("Header");
     collection->categoryButton = header;
   }

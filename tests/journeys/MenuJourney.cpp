@@ -85,7 +85,7 @@ bool MenuJourney::ScrollTo(const std::string& suffix) {
       host->Touch({0, drive::TouchPhase::Move, x, from + ((to - from) * s / 6.0)});
       host->Step(1);
     }
-    // Held still before lifting: no fling, the list stops where the finger left it.
+    // Held still before lifting: the list glides on only a little, and a tap stops it where it is.
     host->Step(6);
     host->Touch({0, drive::TouchPhase::Up, x, to});
     host->Step(4);

@@ -56,8 +56,8 @@ TEST_F(MenuJourneyTest, ALevelOpenedFromTheListIsFinishedAndTheListComesBackWher
   Tap("/Close");
   ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && Shows(Level("crescent-moon")); }, 600));
   Step(20);
-  // Back at the place it was left (the list settles by up to a row's fraction after its first layouts).
-  EXPECT_NEAR(Top(Level("crescent-moon")), before, height * 0.15);
+  // Back at the place it was left.
+  EXPECT_NEAR(Top(Level("crescent-moon")), before, 3);
   EXPECT_TRUE(StepUntil([&] { return ShowsPicture("crescent-moon"); }, 60));
   EXPECT_EQ(Step(1)["errors"], Json::array());
 }
@@ -190,13 +190,15 @@ TEST_F(MenuJourneyTest, TheCategoriesReopenTheCategoryOfTheLastLevelWhereThePlay
   ASSERT_TRUE(ScrollTo("Category Animals"));
   Tap("Category Animals", 20);
   ASSERT_TRUE(Shows("Category/Body/Scroll/Content/Levels/" + Level("elephant")));
-  ASSERT_TRUE(ScrollTo(Level("cat")));
-  const double before = Top(Level("cat"));
-  Tap(Level("cat"));
-  ASSERT_TRUE(InLevel("cat"));
+  // Far enough down the grid that the list has to move; the level after it offers no announcement.
+  ASSERT_TRUE(ScrollTo(Level("dog")));
+  const double before = Top(Level("dog"));
+  Tap(Level("dog"));
+  ASSERT_TRUE(InLevel("dog"));
   ReturnToMenu();
-  ASSERT_TRUE(StepUntil([&] { return Shows(Level("cat")); }, 120));
-  EXPECT_NEAR(Top(Level("cat")), before, height * 0.15);
+  ASSERT_TRUE(StepUntil([&] { return Shows(Level("dog")); }, 120));
+  Step(10);
+  EXPECT_NEAR(Top(Level("dog")), before, 3);
   // Leaving the category returns to the list.
   ASSERT_TRUE(StepUntil([&] { return Pressable("Category/Top/Return"); }, 120));
   Tap("Category/Top/Return", 10);

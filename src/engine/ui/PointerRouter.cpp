@@ -34,6 +34,7 @@ void PointerRouter::Down(int pointerId, glm::vec2 position, const HitPath& hits)
   pointer.click = Nearest(hits, kPointerClick);
   pointer.drag = Nearest(hits, kPointerDrag);
   auto& stored = pointers_[pointerId] = pointer;
+  if (Takes(stored.drag, kPointerDrag)) stored.drag.receiver->OnPotentialDrag(stored.event);
   if (stored.press.Alive()) stored.press.receiver->OnPointerDown(stored.event);
 }
 

@@ -34,6 +34,9 @@ class PointerReceiver {
   virtual ~PointerReceiver() = default;
   // The events it takes now (a non-interactable button takes none); a bit set of PointerKinds.
   virtual std::uint8_t PointerKinds() const = 0;
+  // The finger went down over something that this receiver would drag, before any press is delivered:
+  // a gliding list stops under it, as a phone's does.
+  virtual void OnPotentialDrag(const PointerEvent& /*e*/) {}
   virtual void OnPointerDown(const PointerEvent& /*e*/) {}
   virtual void OnPointerUp(const PointerEvent& /*e*/) {}
   virtual void OnPointerClick(const PointerEvent& /*e*/) {}

@@ -74,6 +74,9 @@ glm::vec2 ScrollView::Pointer(const PointerEvent& e) const {
   return canvas->ScreenToLocal(*viewport, e.position);
 }
 
+// Only the glide: content pulled past an end still springs back.
+void ScrollView::OnPotentialDrag(const PointerEvent& /*e*/) { motion_.SetVelocity(glm::vec2(0)); }
+
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
   Sync();
   motion_.BeginDrag(Pointer(e));

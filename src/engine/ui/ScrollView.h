@@ -1,7 +1,8 @@
 #pragma once
 // A viewport over content larger than itself: dragged, flung, pulled elastically past its ends and
 // scrolled by the wheel (ScrollMotion does the arithmetic). The content is the viewport's child; the
-// view moves it by its anchored position. OnValueChanged carries the normalized position whenever the
+// view moves it by its anchored position. A finger put down on a gliding view stops it, so that a tap
+// lands on what the player saw. OnValueChanged carries the normalized position whenever the
 // content moved, and never before it first moved.
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
@@ -34,6 +35,7 @@ class ScrollView : public Component, public PointerReceiver {
   bool Dragging() const { return motion_.Dragging(); }
 
   std::uint8_t PointerKinds() const override;
+  void OnPotentialDrag(const PointerEvent& e) override;
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override;

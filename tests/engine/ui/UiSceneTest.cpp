@@ -117,6 +117,18 @@ TEST_F(UiTest, ADragScrollsInsteadOfClickingAndNothingIsReportedBeforeIt) {
   EXPECT_LT(reports.back().y, 1);
   EXPECT_GT(content.AnchoredPosition().y, 150);
   EXPECT_FALSE(scroll->Dragging());
+
+  // Let go, it glides on; a finger put down stops it there, and the tap lands on what was under it.
+  const float released = content.AnchoredPosition().y;
+  Frame();
+  const float gliding = content.AnchoredPosition().y;
+  ASSERT_GT(gliding, released);
+  Touch(TouchPhase::Began, {0, 200});
+  const float held = content.AnchoredPosition().y;
+  Frame(10);
+  EXPECT_FLOAT_EQ(content.AnchoredPosition().y, held);
+  Touch(TouchPhase::Ended, {0, 200});
+  EXPECT_EQ(clicks.names.size(), 2U);
 }
 
 TEST_F(UiTest, LayoutRunsOnlyForWhatChanged) {

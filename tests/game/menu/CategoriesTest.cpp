@@ -89,12 +89,58 @@ TEST_F(CategoriesTest, TheGridHasColumnsOfTheTargetWidthAndAtLeastOne) {
   EXPECT_EQ(collection.ButtonCount(), 5U);
   EXPECT_EQ(collection.ButtonAt(4)->Number(), 5);
   EXPECT_TRUE(collection.ButtonAt(4)->IsUnlocked());
-  const auto& grid = collection.grid->Settings();
-  const float width = collection.scroll->Viewport()->Size().x;
-  const int columns = grid.constraintCount;
-  EXPECT_GE(columns, 1);
-  EXPECT_NEAR(grid.cellSize.x * columns + grid.spacing.x * (columns - 1) + grid.padding.Horizontal(), width, 0.01);
-  EXPECT_NEAR(grid.cellSize.y, grid.cellSize.x * 460 / 495, 0.01);
+  EXPECT_NEAR(collection.grid->Settings().cellSize.y, collection.grid->Settings().cellSize.x * 460 / 495, 0.01);
+}
+
+// A screen's size in pixels and the columns its grid gets. The canvas is matched by height, so a wider
+// shape gives a wider list; three columns fit from a height-to-width ratio of about 1.4866 down.
+struct GridShape {
+  glm::ivec2 screen;
+  int columns;
+  // Opened as the way back from a level does, while the menu is being built and has no size yet.
+  bool reopened = false;
+};
+
+class CategoryGridShapes : public CategoriesTest, public testing::WithParamInterface<GridShape> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CategoryGridShapes,
+                         testing::Values(GridShape{{540, 1080}, 2}, GridShape{{720, 1280}, 2},
+                                         GridShape{{768, 1024}, 3}, GridShape{{1000, 1480}, 3},
+                                         GridShape{{1000, 1500}, 2}, GridShape{{540, 1080}, 2, true},
+                                         GridShape{{768, 1024}, 3, true}));
+
+TEST_P(CategoryGridShapes, EveryCellIsInsideTheListsMargins) {
+  const GridShape shape = GetParam();
+  remote->values["collection_version"] = "V3";
+  MenuTest::Start({{"First", 0, Levels("f", 7, "Food")}}, shape.screen);
+  if (shape.reopened) {
+    Progress().SetLastStartedCollectionLevelId("f3");
+    Director::Inventory()->General().SetLastGameplayEntryPoint(GameplayEntryPoint::Category);
+  }
+  auto& menu = Menu();
+  CategoryCollection& collection = *menu.Collection();
+  Frames(2);
+  if (!shape.reopened) collection.Open(*menu.categoryView->Buckets().front());
+  Frames(2);
+  ASSERT_TRUE(collection.GetNode().ActiveInHierarchy());
+  EXPECT_EQ(collection.grid->Settings().constraintCount, shape.columns);
+  using Quarnel::Foundation::Utils::RectTransformExtensions;
+  const auto [viewLow, viewHigh] = RectTransformExtensions::GetWorldBounds(*collection.scroll->Viewport());
+  // The header card sets the margins that the cells keep on both sides.
+  const auto [headerLow, headerHigh] =
+      RectTransformExtensions::GetWorldBounds(engine::ui::RectTransform::Of(collection.categoryButton->GetNode()));
+  EXPECT_GT(headerLow.x, viewLow.x);
+  EXPECT_LT(headerHigh.x, viewHigh.x);
+  float right = -INFINITY;
+  for (std::size_t i = 0; i < collection.ButtonCount(); ++i) {
+    SCOPED_TRACE(i);
+    const auto [low, high] = RectTransformExtensions::GetWorldBounds(*collection.ButtonAt(i)->RectTransform());
+    EXPECT_GE(low.x, headerLow.x - 0.5F);
+    EXPECT_LE(high.x, headerHigh.x + 0.5F);
+    right = std::max(right, high.x);
+  }
+  // Full rows reach the right margin: the cells fill the width, they are not merely small.
+  EXPECT_NEAR(right, headerHigh.x, 0.5F);
 }
 
 TEST_F(CategoriesTest, TheGridRemembersItsPlaceUntilThePlayerLeavesIt) {

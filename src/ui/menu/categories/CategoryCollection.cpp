@@ -69,6 +69,9 @@ void CategoryCollection::Open(const LevelCategory& category) {
 }
 
 void CategoryCollection::LateUpdate() {
+  // Reopened while the menu is still being built (on the way back from a level) the list has no width
+  // yet: the grid is laid out again once it has, and before the remembered place is put back.
+  if (std::abs(GridWidth() - laidOutWidth_) > 0.5F) LayOut();
   if (restoreFrames_ <= 0) return;
   --restoreFrames_;
   auto* view = scroll.TryGet();
@@ -104,7 +107,8 @@ void CategoryCollection::LayOut() {
   auto* root = grid.TryGet();
   auto* view = scroll.TryGet();
   if (root == nullptr || view == nullptr || view->Viewport() == nullptr) return;
-  const float width = view->Viewport()->Size().x;
+  const float width = GridWidth();
+  laidOutWidth_ = width;
   const engine::ui::GridLayout& settings = root->Settings();
   const float spacing = settings.spacing.x;
   const int columns = Columns(width, settings.padding, spacing, targetCellSize);
@@ -118,6 +122,23 @@ void CategoryCollection::LayOut() {
     auto* outer = above != nullptr ? above->GetComponent<engine::ui::RectTransform>() : nullptr;
     system->ForceLayout(outer != nullptr ? *outer : root->GetRectTransform());
   }
+}
+
+// The viewport's width less the margins of the columns that hold the grid: the grid is laid out
+// inside them, and cells sized for the whole viewport would run past its right-hand edge.
+float CategoryCollection::GridWidth() const {
+  const auto* root = grid.TryGet();
+  const auto* view = scroll.TryGet();
+  const engine::ui::RectTransform* viewport = view != nullptr ? view->Viewport() : nullptr;
+  if (root == nullptr || viewport == nullptr) return 0;
+  float width = viewport->Size().x;
+  for (const engine::Node* node = root->GetNode().Parent(); node != nullptr && node != &viewport->GetNode();
+       node = node->Parent()) {
+    if (const auto* column = node->GetComponent<engine::ui::LinearLayoutGroup>()) {
+      width -= column->Settings().padding.Horizontal();
+    }
+  }
+  return width;
 }
 
 void CategoryCollection::Close() {

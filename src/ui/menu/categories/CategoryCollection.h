@@ -51,6 +51,7 @@ class CategoryCollection final : public engine::Component {
  private:
   void Fill(const LevelCategory& category);
   void LayOut();
+  float GridWidth() const;
   void OnScrolled(glm::vec2 position);
   void OnReturn();
 
@@ -58,6 +59,7 @@ class CategoryCollection final : public engine::Component {
   std::vector<std::unique_ptr<Foundation::Utils::PoolableObjectContainer<LevelButton>>> createdButtons;
   // Frames in which the remembered place is put back once more: the grid settles in the layout step.
   int restoreFrames_ = 0;
+  float laidOutWidth_ = -1;
 };
 
 }  // namespace Quarnel::Pellion::UI
