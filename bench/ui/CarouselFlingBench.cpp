@@ -1,7 +1,8 @@
 // The block carousel of the shipped progression, every level complete, flung hard up and down (again
 // whenever it slows, turning at the ends): blocks come into view and go, their buttons are handed out
 // and back, and the visible pictures load from their files and draw. One iteration is one whole engine
-// frame before rasterising; the counters give the median, the 99th percentile and the worst frame.
+// frame before rasterising; the counters give the median, the 99th percentile and the worst frame, in
+// wall time and in the thread's own processor time ("cpu"), which a loaded machine does not stretch.
 // "Times10" plays ten copies of every block at the same speed.
 #include "authored/MainMenuLayout.h"
 #include "core/Director.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -77,6 +79,12 @@ std::shared_ptr<GlobalSettings> Settings(int copies) {
   return settings;
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
@@ -120,6 +128,7 @@ void Fling(benchmark::State& state, int copies) {
   float direction = -1;
   scroll->SetVelocity({0, -direction * speed});
   std::vector<double> frames;
+  std::vector<double> cpu;
   float lowest = 1;
   float highest = 0;
   std::size_t changes = 0;
@@ -129,7 +138,9 @@ void Fling(benchmark::State& state, int copies) {
     if ((direction < 0 && at <= 0.001F) || (direction > 0 && at >= 0.999F)) direction = -direction;
     if (std::abs(scroll->Velocity().y) < speed / 4) scroll->SetVelocity({0, -direction * speed});
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ThreadMilliseconds();
     step();
+    cpu.push_back(ThreadMilliseconds() - cpuBegin);
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     lowest = std::min(lowest, at);
     highest = std::max(highest, at);
@@ -142,6 +153,8 @@ void Fling(benchmark::State& state, int copies) {
   state.counters["p99_ms"] = benchmark::Counter(Percentile(frames, 0.99));
   state.counters["p50_ms"] = benchmark::Counter(Percentile(frames, 0.5));
   state.counters["max_ms"] = benchmark::Counter(Percentile(frames, 1));
+  state.counters["p99_cpu_ms"] = benchmark::Counter(Percentile(cpu, 0.99));
+  state.counters["max_cpu_ms"] = benchmark::Counter(Percentile(cpu, 1));
   state.counters["blocks"] = benchmark::Counter(static_cast<double>(blocks));
   state.counters["levels"] = benchmark::Counter(static_cast<double>(complete.size()));
   engine::Destroy(root);

@@ -235,8 +235,8 @@ TEST_F(MenuJourneyTest, TwentyTripsToALevelAndBackLeaveNoMoreObjectsOrTasksThanT
   EXPECT_LE(last["tasks"].get<int>(), second["tasks"].get<int>()) << last.dump() << second.dump();
 }
 
-// Shots of both layouts in both styles and three shapes, and in German and Russian, when
-// GLINTORA_MENU_SHOT_DIR names a folder for them.
+// Shots of both layouts in both styles and three shapes, also in German and Russian, with the open
+// category of the second layout, when GLINTORA_MENU_SHOT_DIR names a folder for them.
 TEST_F(MenuJourneyTest, Screenshots) {
   const char* dir = std::getenv("GLINTORA_MENU_SHOT_DIR");
   if (dir == nullptr) GTEST_SKIP() << "GLINTORA_MENU_SHOT_DIR is not set";
@@ -246,14 +246,14 @@ TEST_F(MenuJourneyTest, Screenshots) {
     for (const std::string style : {"default", "dark"}) {
       for (const std::string size : {"540x1080", "720x1280", "768x1024"}) {
         for (const std::string language : {"en", "de", "ru"}) {
-          if (language != "en" && (style != "default" || size != "540x1080")) continue;
+          if (language != "en" && style != "default") continue;  // the words fit or not whatever the colours
           lang = language;
           Configure(fmt::format(R"({{"collection_version": "{}", "style": "{}"}})", version, style));
           OpenMenu(size);
           Step(30);
           const std::string name = fmt::format("menu-{}-{}-{}-{}", version, style, size, language);
           host->Shot((std::filesystem::path(dir) / (name + ".png")).string());
-          if (version == "V3" && language == "en") {
+          if (version == "V3") {
             Tap("Category Food", 30);
             host->Shot((std::filesystem::path(dir) / (name + "-category.png")).string());
           }
