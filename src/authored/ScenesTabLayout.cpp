@@ -260,8 +260,14 @@ void SceneUnlocked(Node& root) {
   Label& spinner = Icon(card.GetNode(), "Spinner", "autorenew", 120, theme.textMuted);
   spinner.GetNode().SetActive(false);
   screen->_spinner = &spinner.GetNode();
-  Localized(kit::Text(card.GetNode(), "Title", "Scenes unlocked!", theme, kit::TextRole::Title), "scene_unlocked_title",
-            true);
+  Label& title = Localized(kit::Text(card.GetNode(), "Title", "Scenes unlocked!", theme, kit::TextRole::Title),
+                           "scene_unlocked_title", true);
+  // A long translation shrinks to the card's width instead of wrapping onto the text below.
+  engine::TextStyle titleStyle = title.Style();
+  titleStyle.wrap = false;
+  titleStyle.bestFit = true;
+  titleStyle.minSize = titleStyle.size * 0.6F;
+  title.SetStyle(titleStyle);
   Label& text = kit::Text(card.GetNode(), "Text", "Restore little worlds, one picture at a time.", theme);
   engine::TextStyle style = text.Style();
   style.horizontal = engine::HorizontalAlign::Center;
