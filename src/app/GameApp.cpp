@@ -5,7 +5,6 @@
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/io/PosixFileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
@@ -14,9 +13,7 @@
 #include "modules/setup/HostSetup.h"
 #include "ui/ads/RewardedVideoPanel.h"
 
-#include <limits>
 #include <stdexcept>
-#include <vector>
 
 namespace app {
 
@@ -80,18 +77,13 @@ void GameApp::PollInput() {
 
 void GameApp::BuildDrawList(engine::DrawList& list) {
   const engine::Display* display = engine_->GetDevice().display;
+  // The cameras' passes with the canvases placed among them.
   engine::SceneRenderer::Build(list);
   if (display != nullptr) list.size = display->Size();
-  std::vector<float> depths;
-  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
-    if (camera->IsActiveAndEnabled()) depths.push_back(camera->Depth());
-  }
-  // The sky first, so that a scene with no camera (the UI alone) still has a background.
+  // The sky below everything, so that a scene with no camera (the UI alone) still has a background.
   engine::CameraPass sky;
   sky.clearColor = BackgroundColor;
   list.passes.insert(list.passes.begin(), sky);
-  depths.insert(depths.begin(), -std::numeric_limits<float>::infinity());
-  if (auto* ui = engine::ui::UiSystem::TryCurrent()) ui->AppendPasses(list, depths);
 }
 
 }  // namespace app

@@ -4,12 +4,20 @@
 #include "app/Options.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Display.h"
+#include "engine/device/RenderDevice.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/kit/Kit.h"
 #include "modules/setup/HostSetup.h"
 #include "testkit/TempDir.h"
 #include "testkit/WriteRights.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +157,40 @@ TEST(GameApp, AHiddenWindowPausesTheRunAndShowingItResumes) {
   frame();
   EXPECT_FALSE(game.GetEngine().IsPaused());
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordingRender : engine::RenderDevice {
+  std::uint32_t Draw(const engine::DrawList& list) override {
+    last = list;
+    return list.DrawCallCount();
+  }
+  engine::DrawList last;
+};
+
+TEST(GameApp, EachCanvasIsDrawnOnceOverTheSky) {
+  WindowDisplay display;
+  StepClock clock;
+  RecordingRender render;
+  app::AppSetup setup;
+  setup.shareDir = app::FindShareDir();
+  app::GameApp game(engine::Device{.clock = &clock, .display = &display, .render = &render}, setup);
+  engine::Node* root = engine::Node::Create("Canvas");
+  root->AddComponent<engine::ui::Canvas>();
+  engine::ui::kit::Fill(*root, "Card").GetNode().AddComponent<engine::ui::Image>();
+  clock.seconds += 0.1;
+  game.Step();
+
+  const auto& passes = render.last.passes;
+  ASSERT_FALSE(passes.empty());
+  EXPECT_TRUE(passes.front().clearColor.has_value());
+  EXPECT_TRUE(passes.front().batches.empty());
+  // The card's one batch is in one pass, not once more over it.
+  EXPECT_EQ(std::ranges::count_if(passes, [](const engine::CameraPass& pass) { return !pass.batches.empty(); }), 1);
+  EXPECT_EQ(render.last.BatchCount(), 1U);
 }
 
 }  // namespace
