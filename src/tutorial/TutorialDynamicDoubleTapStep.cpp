@@ -63,6 +63,7 @@ void TutorialDynamicDoubleTapStep::ShowAdditionalMessage() {
   // Above the star, and on the screen when the star is near its edge.
   rect.SetPivot({0.5F, -0.5F});
   message->keepOnScreen = true;
+  if (TutorialMessage* main = Message()) message->keepClearOf = &main->GetNode();
   Follow(TargetVertex());
   std::string font;
   message->Show(Localize(TutorialTexts::DoubleTapSmall.id, TutorialTexts::DoubleTapSmall.english, &font));

@@ -84,8 +84,32 @@ void TutorialMessage::Update() {
   }
   if (engine::Node* target = followTransform_.TryGet()) {
     TutorialPlacement::Place(GetNode(), canvas, targetsLayer_, target->Position());
+    if (keepClearOf) KeepClear();
     if (keepOnScreen) KeepOnScreen();
   }
+}
+
+namespace {
+
+bool Overlap(const std::array<glm::vec3, 4>& a, const std::array<glm::vec3, 4>& b) {
+  const glm::vec2 aLow{glm::min(a[0], a[2])};
+  const glm::vec2 aHigh{glm::max(a[0], a[2])};
+  const glm::vec2 bLow{glm::min(b[0], b[2])};
+  const glm::vec2 bHigh{glm::max(b[0], b[2])};
+  return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+}
+
+}  // namespace
+
+void TutorialMessage::KeepClear() {
+  engine::ui::RectTransform& rect = RectTransform();
+  const auto* other = keepClearOf->GetComponent<engine::ui::RectTransform>();
+  if (other == nullptr) return;
+  if (!ownPivot_) ownPivot_ = rect.Pivot();
+  // The chosen side first, so that the bubble comes back once the way is clear.
+  if (rect.Pivot() != *ownPivot_) rect.SetPivot(*ownPivot_);
+  if (!Overlap(rect.WorldCorners(), other->WorldCorners())) return;
+  rect.SetPivot(clearPivot);
 }
 
 void TutorialMessage::KeepOnScreen() {

@@ -9,7 +9,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Signal.h"
 
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 namespace engine::ui {
 class Canvas;
@@ -40,6 +43,10 @@ class TutorialMessage final : public engine::Component, public engine::Animation
   // screen, keeping this margin in canvas units.
   bool keepOnScreen = false;
   float screenMargin = 16;
+  // Another bubble to keep clear of: while the two would overlap, this one takes `clearPivot` instead,
+  // by default beside its target on the left, the side that a pointing hand leaves free.
+  engine::Ref<engine::Node> keepClearOf;
+  glm::vec2 clearPivot{1.15F, 0.5F};
 
   void Show(const std::string& message);
   void Hide();
@@ -66,6 +73,7 @@ class TutorialMessage final : public engine::Component, public engine::Animation
   void Fire(const std::string& trigger);
   void SetLabelBottom(float anchorY);
   void KeepOnScreen();
+  void KeepClear();
 
   engine::ui::Canvas* canvas = nullptr;
   engine::Ref<engine::Node> lastParent;
@@ -73,6 +81,7 @@ class TutorialMessage final : public engine::Component, public engine::Animation
   engine::Ref<engine::Node> followTransform_;
   Layer targetsLayer_ = Layer::UI;
   float pixelsPerUnitMultiplier_ = 1;
+  std::optional<glm::vec2> ownPivot_;
 };
 
 }  // namespace Quarnel::Pellion

@@ -176,9 +176,22 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   ASSERT_TRUE(target.has_value());
   EXPECT_NEAR(fingertip.x, target->x, 1.5);
   EXPECT_NEAR(fingertip.y, target->y, 1.5);
-  // Every bubble lies whole on the screen and covers no open star but the one it stands over.
+  // Every bubble lies whole on the screen, clear of the others, and covers no open star but the one it
+  // stands over.
   const Json board = Board();
-  for (const auto& bubble : WithComponent("TutorialMessage")) {
+  const auto bubbles = WithComponent("TutorialMessage");
+  for (std::size_t i = 0; i + 1 < bubbles.size(); ++i) {
+    for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+      const auto& a = bubbles[i]["rect"];
+      const auto& b = bubbles[j]["rect"];
+      EXPECT_FALSE(a[0].get<double>() < b[0].get<double>() + b[2].get<double>() &&
+                   b[0].get<double>() < a[0].get<double>() + a[2].get<double>() &&
+                   a[1].get<double>() < b[1].get<double>() + b[3].get<double>() &&
+                   b[1].get<double>() < a[1].get<double>() + a[3].get<double>())
+          << bubbles[i].dump() << bubbles[j].dump();
+    }
+  }
+  for (const auto& bubble : bubbles) {
     const auto& r = bubble["rect"];
     const double left = r[0].get<double>();
     const double top = r[1].get<double>();
