@@ -11,7 +11,6 @@
 namespace platform {
 
 namespace {
-constexpr int MusicChannel = 0;
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -26,14 +25,17 @@ MixerAudio::MixerAudio() {
     return;
   }
   Mix_AllocateChannels(16);
-  Mix_ReserveChannels(1);
   open_ = true;
 }
 
 MixerAudio::~MixerAudio() {
-  if (open_) Mix_HaltChannel(-1);
-  for (Mix_Chunk* chunk : chunks_) {
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
+  if (open_) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+  }
+  for (const Clip& clip : clips_) {
+    if (clip.stream != nullptr) Mix_FreeMusic(clip.stream);
+    if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
   }
   if (open_) {
     Mix_CloseAudio();
@@ -42,42 +44,52 @@ MixerAudio::~MixerAudio() {
 }
 
 engine::AudioClip MixerAudio::Load(const std::string& name, const std::filesystem::path& file) {
-  Mix_Chunk* chunk = nullptr;
+  Clip& clip = clips_.emplace_back(Clip{.name = name, .file = file});
   if (open_) {
-    chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr)
+    // Opening the stream reads the header only: a file that is missing or not a sound fails here.
+    clip.stream = Mix_LoadMUS(file.c_str());
+    if (clip.stream == nullptr)
       engine::log::Error("Sound {} cannot be read from {}: {}", name, file.string(), Mix_GetError());
   } else if (!std::filesystem::exists(file)) {
     engine::log::Error("Sound {} is missing: {}", name, file.string());
   }
-  chunks_.push_back(chunk);
-  return {static_cast<std::uint32_t>(chunks_.size()), name};
+  return {static_cast<std::uint32_t>(clips_.size()), name};
 }
 
-Mix_Chunk* MixerAudio::Chunk(const engine::AudioClip& clip) const {
-  if (!open_ || clip.id == 0 || clip.id > chunks_.size()) return nullptr;
-  return chunks_[clip.id - 1];
+MixerAudio::Clip* MixerAudio::Find(const engine::AudioClip& clip) {
+  if (!open_ || clip.id == 0 || clip.id > clips_.size()) return nullptr;
+  Clip& found = clips_[clip.id - 1];
+  return found.stream != nullptr ? &found : nullptr;
 }
 
 void MixerAudio::PlayMusic(const engine::AudioClip& clip, float volume, bool loop) {
-  Mix_Chunk* chunk = Chunk(clip);
-  if (chunk == nullptr) return;
-  Mix_Volume(MusicChannel, MixerVolume(volume));
-  Mix_PlayChannel(MusicChannel, chunk, loop ? -1 : 0);
+  Clip* music = Find(clip);
+  if (music == nullptr) return;
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(music->stream, loop ? -1 : 0) != 0)
+    engine::log::Warning("Music {} does not play: {}", music->name, Mix_GetError());
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
-  if (open_) Mix_Volume(MusicChannel, MixerVolume(volume));
+  if (open_) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void MixerAudio::StopMusic() {
-  if (open_) Mix_HaltChannel(MusicChannel);
+  if (open_) Mix_HaltMusic();
 }
 
 void MixerAudio::PlaySound(const engine::AudioClip& clip, float volume) {
-  Mix_Chunk* chunk = Chunk(clip);
-  if (chunk == nullptr) return;
-  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  Clip* sound = Find(clip);
+  if (sound == nullptr || sound->undecodable) return;
+  if (sound->chunk == nullptr) {
+    sound->chunk = Mix_LoadWAV(sound->file.c_str());
+    if (sound->chunk == nullptr) {
+      sound->undecodable = true;
+      engine::log::Error("Sound {} cannot be decoded from {}: {}", sound->name, sound->file.string(), Mix_GetError());
+      return;
+    }
+  }
+  const int channel = Mix_PlayChannel(-1, sound->chunk, 0);
   if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 

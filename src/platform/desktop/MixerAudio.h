@@ -1,11 +1,14 @@
 #pragma once
-// Sound through SDL2_mixer: one reserved channel for music, the others for one-shot sounds. Without an
-// audio device it says so once and the game runs silently.
+// Sound through SDL2_mixer. Music streams from its file as it plays, so a track of minutes costs a few
+// kilobytes instead of its decoded length; a one-shot sound is decoded whole the first time it plays and
+// kept. Without an audio device it says so once and the game runs silently.
 #include "engine/device/AudioDevice.h"
 
+#include <filesystem>
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer's own name behind Mix_Music
 
 namespace platform {
 
@@ -24,10 +27,18 @@ class MixerAudio final : public engine::AudioDevice {
   bool Audible() const override { return open_; }
 
  private:
-  Mix_Chunk* Chunk(const engine::AudioClip& clip) const;
+  struct Clip {
+    std::string name;
+    std::filesystem::path file;
+    _Mix_Music* stream = nullptr;  // null when the file could not be read
+    Mix_Chunk* chunk = nullptr;    // decoded on first play
+    bool undecodable = false;
+  };
+
+  Clip* Find(const engine::AudioClip& clip);
 
   bool open_ = false;
-  std::vector<Mix_Chunk*> chunks_;  // by clip id - 1; null when the file could not be read
+  std::vector<Clip> clips_;  // by clip id - 1
 };
 
 }  // namespace platform
