@@ -121,6 +121,30 @@ TEST_F(RendererTest, LinesThatSendTheirParametersWithTheVerticesShareOneDraw) {
   EXPECT_EQ(list.DrawCallCount(), 3U);
 }
 
+// Each program gets only the vertex attributes it reads, so neighbouring draws lay their vertices out
+// differently: lines with their parameters per vertex, then a plain coloured quad, then lines again.
+TEST_F(RendererTest, DrawsThatReadDifferentAttributesFollowEachOther) {
+  auto list = Screen(48, {0, 0, 0, 1});
+  Material line{.shader = "Quarnel/Pellion/Puzzle/Line",
+                .perVertexParameters = {"_Color", "_DotsScale", "_DotsOffset"}};
+  auto strip = Triangles({{0, 0, 0}, {0, 8, 0}, {48, 8, 0}, {0, 0, 0}, {48, 8, 0}, {48, 0, 0}}, {1, 1, 1, 1},
+                         {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}});
+  auto& batches = list.passes[0].batches;
+  batches.push_back(Batch::Of(strip, line, glm::mat4(1)));
+  batches.back().block.Set("_Color", glm::vec4(1, 0, 0, 1));
+  batches.push_back(
+      Batch::Of(Triangles({{0, 16, 0}, {48, 16, 0}, {48, 32, 0}, {0, 16, 0}, {48, 32, 0}, {0, 32, 0}}, {0, 1, 0, 1}),
+                Unlit(), glm::mat4(1)));
+  batches.push_back(Batch::Of(strip, line, glm::translate(glm::mat4(1), glm::vec3(0, 40, 0))));
+  batches.back().block.Set("_Color", glm::vec4(0, 0, 1, 1));
+  const auto image = renderer->Render(list);
+  EXPECT_EQ(renderer->DrawCalls(), 3U);
+  EXPECT_EQ(image.At(24, 47 - 4), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(image.At(24, 47 - 24), glm::u8vec4(0, 255, 0, 255)) << "the quad's colour comes from its vertices";
+  EXPECT_EQ(image.At(24, 47 - 44), glm::u8vec4(0, 0, 255, 255));
+  EXPECT_EQ(image.At(24, 47 - 12), glm::u8vec4(0, 0, 0, 255)) << "nothing between";
+}
+
 }  // namespace
 }  // namespace testing_render
 

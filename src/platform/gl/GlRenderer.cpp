@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -16,6 +17,19 @@ namespace {
 
 glm::vec4 DefaultParameter(const std::string& name) { return name.ends_with("Color") ? glm::vec4(1) : glm::vec4(0); }
 
+// Floats per attribute, by slot.
+constexpr GLint AttributeSizes[] = {3, 3, 4, 4, 2, 4, 4, 4};
+
+bool Reads(std::uint32_t attributes, Attribute slot) { return (attributes & (1U << slot)) != 0; }
+
+GLint Stride(std::uint32_t attributes) {
+  GLint floats = 0;
+  for (GLuint slot = 0; slot < std::size(AttributeSizes); ++slot) {
+    if ((attributes & (1U << slot)) != 0) floats += AttributeSizes[slot];
+  }
+  return floats;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(std::filesystem::path shaderRoot) : shaders_(std::move(shaderRoot)) {
@@ -23,21 +37,7 @@ GlRenderer::GlRenderer(std::filesystem::path shaderRoot) : shaders_(std::move(sh
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
   glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto attribute = [](GLuint slot, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));  // NOLINT
-  };
-  attribute(Position, 3, offsetof(Vertex, position));
-  attribute(Normal, 3, offsetof(Vertex, normal));
-  attribute(Color, 4, offsetof(Vertex, color));
-  attribute(Uv0, 4, offsetof(Vertex, uv0));
-  attribute(Uv1, 2, offsetof(Vertex, uv1));
-  attribute(Instance0, 4, offsetof(Vertex, instance));
-  attribute(Instance1, 4, offsetof(Vertex, instance) + sizeof(float) * 4);
-  attribute(Instance2, 4, offsetof(Vertex, instance) + sizeof(float) * 8);
   glBindVertexArray(0);
 }
 
@@ -92,25 +92,32 @@ void GlRenderer::DrawPass(const engine::CameraPass& pass, engine::PixelRect scre
   std::size_t start = 0;
   while (start < pass.batches.size()) {
     std::size_t end = start;
-    vertices_.clear();
-    indices_.clear();
+    bool drawn = false;
     while (end < pass.batches.size() && pass.batches[start].SharesDrawWith(pass.batches[end])) {
-      Append(pass.batches[end]);
+      drawn = drawn || (pass.batches[end].mesh && !pass.batches[end].mesh->Indices().empty());
       ++end;
     }
-    if (!indices_.empty()) {
-      Flush(pass, pass.batches[start], screen);
+    if (drawn) {
+      const ShaderProgram* program = shaders_.Find(pass.batches[start].material.shader);
+      if (program != nullptr) {
+        vertices_.clear();
+        vertexCount_ = 0;
+        indices_.clear();
+        for (std::size_t i = start; i < end; ++i) Append(pass.batches[i], program->attributes);
+        Flush(pass, pass.batches[start], *program, screen);
+      }
       ++calls;
     }
     start = end;
   }
 }
 
-void GlRenderer::Append(const engine::Batch& batch) {
+void GlRenderer::Append(const engine::Batch& batch, std::uint32_t attributes) {
   if (!batch.mesh) return;
   const engine::Mesh& mesh = *batch.mesh;
-  const auto base = static_cast<std::uint32_t>(vertices_.size());
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(batch.transform)));
+  const std::uint32_t base = vertexCount_;
+  const bool wantsNormals = Reads(attributes, Normal);
+  const glm::mat3 normalMatrix = wantsNormals ? glm::transpose(glm::inverse(glm::mat3(batch.transform))) : glm::mat3(1);
   const bool hasNormals = mesh.Normals().size() == mesh.VertexCount();
   const bool hasColors = mesh.Colors().size() == mesh.VertexCount();
   const bool hasUv0 = mesh.Uv0().size() == mesh.VertexCount();
@@ -123,23 +130,42 @@ void GlRenderer::Append(const engine::Batch& batch) {
     const glm::vec4 v = value ? *value : DefaultParameter(perVertex[k]);
     for (int c = 0; c < 4; ++c) instance[k][c] = v[c];
   }
+  vertices_.reserve(vertices_.size() + mesh.VertexCount() * static_cast<std::size_t>(Stride(attributes)));
+  const auto put = [this](const float* values, int count) {
+    vertices_.insert(vertices_.end(), values, values + count);
+  };
   for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
-    const glm::vec4 p = batch.transform * glm::vec4(mesh.Positions()[i], 1);
-    const glm::vec3 n = hasNormals ? glm::normalize(normalMatrix * mesh.Normals()[i]) : glm::vec3(0, 0, 1);
-    const glm::vec4 c = hasColors ? mesh.Colors()[i] : glm::vec4(1);
-    const glm::vec4 t = hasUv0 ? mesh.Uv0()[i] : glm::vec4(0);
-    const glm::vec2 s = hasUv1 ? mesh.Uv1()[i] : glm::vec2(0);
-    Vertex& vertex = vertices_.emplace_back(
-        Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y, t.z, t.w}, {s.x, s.y}, {}});
-    std::copy(&instance[0][0], &instance[0][0] + 12, &vertex.instance[0][0]);
+    if (Reads(attributes, Position)) {
+      const glm::vec4 p = batch.transform * glm::vec4(mesh.Positions()[i], 1);
+      put(glm::value_ptr(p), 3);
+    }
+    if (wantsNormals) {
+      const glm::vec3 n = hasNormals ? glm::normalize(normalMatrix * mesh.Normals()[i]) : glm::vec3(0, 0, 1);
+      put(glm::value_ptr(n), 3);
+    }
+    if (Reads(attributes, Color)) {
+      const glm::vec4 c = hasColors ? mesh.Colors()[i] : glm::vec4(1);
+      put(glm::value_ptr(c), 4);
+    }
+    if (Reads(attributes, Uv0)) {
+      const glm::vec4 t = hasUv0 ? mesh.Uv0()[i] : glm::vec4(0);
+      put(glm::value_ptr(t), 4);
+    }
+    if (Reads(attributes, Uv1)) {
+      const glm::vec2 s = hasUv1 ? mesh.Uv1()[i] : glm::vec2(0);
+      put(glm::value_ptr(s), 2);
+    }
+    for (int k = 0; k < 3; ++k) {
+      if (Reads(attributes, static_cast<Attribute>(Instance0 + k))) put(&instance[k][0], 4);
+    }
   }
+  vertexCount_ += static_cast<std::uint32_t>(mesh.VertexCount());
   for (const auto index : mesh.Indices()) indices_.push_back(base + index);
 }
 
-void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& first, engine::PixelRect screen) {
-  const ShaderProgram* program = shaders_.Find(first.material.shader);
-  if (program == nullptr) return;
-  glUseProgram(program->id);
+void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& first, const ShaderProgram& program,
+                       engine::PixelRect screen) {
+  glUseProgram(program.id);
   ApplyState(first.material.state);
   if (first.clip) {
     glEnable(GL_SCISSOR_TEST);
@@ -149,16 +175,16 @@ void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& firs
     glDisable(GL_SCISSOR_TEST);
   }
   const glm::mat4 viewProjection = pass.projection * pass.view;
-  glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(program->lightDirection, 1, glm::value_ptr(pass.lighting.direction));
-  glUniform3fv(program->lightColor, 1, glm::value_ptr(pass.lighting.color));
-  glUniform3fv(program->ambient, 1, glm::value_ptr(pass.lighting.ambient));
-  glUniform1f(program->perVertex, first.material.perVertexParameters.empty() ? 0.0F : 1.0F);
+  glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(program.lightDirection, 1, glm::value_ptr(pass.lighting.direction));
+  glUniform3fv(program.lightColor, 1, glm::value_ptr(pass.lighting.color));
+  glUniform3fv(program.ambient, 1, glm::value_ptr(pass.lighting.ambient));
+  glUniform1f(program.perVertex, first.material.perVertexParameters.empty() ? 0.0F : 1.0F);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D,
                 TextureFor(first.material.mainTexture ? first.material.mainTexture : engine::Texture::White()));
-  glUniform1i(program->mainTexture, 0);
-  for (const auto& parameter : program->parameters) {
+  glUniform1i(program.mainTexture, 0);
+  for (const auto& parameter : program.parameters) {
     auto value = first.block.Find(parameter.name);
     if (!value) value = first.material.parameters.Find(parameter.name);
     const glm::vec4 v = value ? *value : DefaultParameter(parameter.name);
@@ -183,8 +209,20 @@ void GlRenderer::Flush(const engine::CameraPass& pass, const engine::Batch& firs
     }
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STREAM_DRAW);
+  const GLsizei stride = Stride(program.attributes) * static_cast<GLsizei>(sizeof(float));
+  std::size_t offset = 0;
+  for (GLuint slot = 0; slot < std::size(AttributeSizes); ++slot) {
+    if ((program.attributes & (1U << slot)) == 0) {
+      glDisableVertexAttribArray(slot);
+      continue;
+    }
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, AttributeSizes[slot], GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));  // NOLINT: an offset into the bound buffer
+    offset += static_cast<std::size_t>(AttributeSizes[slot]) * sizeof(float);
+  }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                indices_.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
@@ -233,8 +271,18 @@ GLuint GlRenderer::TextureFor(const std::shared_ptr<engine::Texture>& texture) {
   glBindTexture(GL_TEXTURE_2D, mirror.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool rgba = texture->Format() == engine::TextureFormat::Rgba8;
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture->Size().x, texture->Size().y, 0,
-               rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texture->Pixels().data());
+  const GLenum format = rgba ? GL_RGBA : GL_RED;
+  if (mirror.size == texture->Size() && mirror.format == texture->Format()) {
+    // Same shape: overwrite the storage in place rather than have the driver allocate a new image each
+    // time the glyph atlas gains a glyph.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Size().x, texture->Size().y, format, GL_UNSIGNED_BYTE,
+                    texture->Pixels().data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, texture->Size().x, texture->Size().y, 0, format,
+                 GL_UNSIGNED_BYTE, texture->Pixels().data());
+    mirror.size = texture->Size();
+    mirror.format = texture->Format();
+  }
   const GLint filter = texture->Smooth() ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

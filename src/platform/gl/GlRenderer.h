@@ -29,23 +29,18 @@ class GlRenderer {
   std::uint32_t Draw(const engine::DrawList& list, glm::ivec2 target, engine::PixelRect screen);
 
  private:
-  struct Vertex {
-    float position[3];
-    float normal[3];
-    float color[4];
-    float uv0[4];
-    float uv1[2];
-    float instance[3][4];  // the material's per-vertex parameters
-  };
   struct GpuTexture {
     GLuint id = 0;
     std::uint32_t version = 0;
+    glm::ivec2 size{0};
+    engine::TextureFormat format = engine::TextureFormat::Rgba8;
     std::weak_ptr<engine::Texture> source;
   };
 
   void DrawPass(const engine::CameraPass& pass, engine::PixelRect screen, std::uint32_t& calls);
-  void Append(const engine::Batch& batch);
-  void Flush(const engine::CameraPass& pass, const engine::Batch& first, engine::PixelRect screen);
+  void Append(const engine::Batch& batch, std::uint32_t attributes);
+  void Flush(const engine::CameraPass& pass, const engine::Batch& first, const ShaderProgram& program,
+             engine::PixelRect screen);
   GLuint TextureFor(const std::shared_ptr<engine::Texture>& texture);
   void ApplyState(const engine::RenderState& state);
 
@@ -53,7 +48,11 @@ class GlRenderer {
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
-  std::vector<Vertex> vertices_;
+  // One run's vertices, interleaved, holding only the attributes that its program reads: a frame's
+  // vertex data stays alive in the driver until the frame is drawn, and most programs read a third of
+  // what a vertex could carry.
+  std::vector<float> vertices_;
+  std::uint32_t vertexCount_ = 0;
   std::vector<std::uint32_t> indices_;
   std::map<std::uint64_t, GpuTexture> textures_;
 };

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -84,14 +85,8 @@ ShaderProgram ShaderLibrary::Build(const std::string& name) const {
   program.id = glCreateProgram();
   glAttachShader(program.id, vertex);
   glAttachShader(program.id, fragment);
-  glBindAttribLocation(program.id, Position, "a_Position");
-  glBindAttribLocation(program.id, Normal, "a_Normal");
-  glBindAttribLocation(program.id, Color, "a_Color");
-  glBindAttribLocation(program.id, Uv0, "a_Uv0");
-  glBindAttribLocation(program.id, Uv1, "a_Uv1");
-  glBindAttribLocation(program.id, Instance0, "a_Instance0");
-  glBindAttribLocation(program.id, Instance1, "a_Instance1");
-  glBindAttribLocation(program.id, Instance2, "a_Instance2");
+  for (GLuint slot = 0; slot < std::size(AttributeNames); ++slot)
+    glBindAttribLocation(program.id, slot, AttributeNames[slot]);
   glLinkProgram(program.id);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -104,6 +99,10 @@ ShaderProgram ShaderLibrary::Build(const std::string& name) const {
     log.resize(static_cast<std::size_t>(length));
     glDeleteProgram(program.id);
     throw std::runtime_error("does not link: " + log);
+  }
+  // The linker drops inputs that no output depends on; the renderer sends only those that are left.
+  for (GLuint slot = 0; slot < std::size(AttributeNames); ++slot) {
+    if (glGetAttribLocation(program.id, AttributeNames[slot]) >= 0) program.attributes |= 1U << slot;
   }
   program.viewProjection = glGetUniformLocation(program.id, "u_ViewProjection");
   program.mainTexture = glGetUniformLocation(program.id, "u_MainTex");

@@ -4,6 +4,7 @@
 // first use; a shader that is missing or does not compile is logged once and draws nothing.
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,8 +25,13 @@ enum Attribute : GLuint {
   Instance2 = 7
 };
 
+// The attribute slots' names in the vertex stage, by slot.
+inline constexpr const char* AttributeNames[] = {"a_Position", "a_Normal",    "a_Color",     "a_Uv0",
+                                                 "a_Uv1",      "a_Instance0", "a_Instance1", "a_Instance2"};
+
 struct ShaderProgram {
   GLuint id = 0;
+  std::uint32_t attributes = 0;  // a bit for each slot (1 << Attribute) that the linked program reads
   GLint viewProjection = -1;
   GLint mainTexture = -1;
   GLint lightDirection = -1;
