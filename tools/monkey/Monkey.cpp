@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 namespace monkey {
@@ -208,6 +209,21 @@ bool Monkey::MenuShows() {
   return false;
 }
 
+// Buttons of one kind (the collection's many "Level <id>", a calendar's days) count as one choice, so
+// that the few others (tabs, settings, hints) are pressed as often.
+const Json& Monkey::PickButton(const std::vector<Json>& buttons) {
+  std::map<std::string, std::vector<const Json*>> kinds;
+  for (const auto& button : buttons) {
+    std::string name = LastName(button["path"]);
+    name = name.substr(0, name.find_first_of(" _-0123456789"));
+    kinds[name].push_back(&button);
+  }
+  auto kind = kinds.begin();
+  std::advance(kind, std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_));
+  const auto& each = kind->second;
+  return *each[std::uniform_int_distribution<std::size_t>(0, each.size() - 1)(random_)];
+}
+
 void Monkey::TapAt(double x, double y, int framesAfter) {
   Touch(0, TouchPhase::Down, x, y);
   Step(Between(random_, 1, 4));
@@ -395,8 +411,7 @@ void Monkey::Act() {
         Step(Between(random_, 1, 10));
         break;
       }
-      TapObject(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)],
-                Between(random_, 1, 40));
+      TapObject(PickButton(buttons), Between(random_, 1, 40));
       break;
     }
     case Action::TapAnywhere: {
@@ -515,7 +530,7 @@ bool Monkey::TapWayBack() {
     }
   }
   if (buttons.empty()) return false;
-  TapObject(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)], 30);
+  TapObject(PickButton(buttons), 30);
   return true;
 }
 

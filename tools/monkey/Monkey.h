@@ -60,6 +60,7 @@ class Monkey {
   // A player's hands.
   void TapAt(double x, double y, int framesAfter);
   void TapObject(const drive::Json& object, int framesAfter = 4);
+  const drive::Json& PickButton(const std::vector<drive::Json>& buttons);
   void DrawLine(const drive::Json& board, int a, int b, int moves);
   void Drag(double x0, double y0, double x1, double y1, int moves, bool fling);
   void Pinch(double cx, double cy, double from, double to, int moves);
