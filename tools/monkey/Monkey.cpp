@@ -87,6 +87,8 @@ enum class Action {
   Advertising,
   Back,
   Restart,
+  Background,
+  TwoButtons,
   Shot
 };
 
@@ -96,12 +98,14 @@ struct Weighted {
   double inLevel;
 };
 
+// Weights in a menu and in a level.
 constexpr std::array kActions{
-    Weighted{Action::TapButton, 30, 12}, Weighted{Action::TapAnywhere, 10, 6}, Weighted{Action::Drag, 8, 5},
-    Weighted{Action::Pinch, 2, 4},       Weighted{Action::RealMove, 0, 45},    Weighted{Action::WrongMove, 0, 4},
-    Weighted{Action::DoubleTap, 2, 3},   Weighted{Action::Wait, 10, 8},        Weighted{Action::LongWait, 1.5, 1.5},
-    Weighted{Action::JumpClock, 2, 1.5}, Weighted{Action::Network, 1.5, 1},    Weighted{Action::Advertising, 1.5, 1},
-    Weighted{Action::Back, 1.5, 1},      Weighted{Action::Restart, 0.6, 0.6},  Weighted{Action::Shot, 0.15, 0.15},
+    Weighted{Action::TapButton, 30, 12},  Weighted{Action::TapAnywhere, 10, 6}, Weighted{Action::Drag, 8, 5},
+    Weighted{Action::Pinch, 2, 4},        Weighted{Action::RealMove, 0, 45},    Weighted{Action::WrongMove, 0, 4},
+    Weighted{Action::DoubleTap, 2, 3},    Weighted{Action::Wait, 10, 8},        Weighted{Action::LongWait, 1.5, 1.5},
+    Weighted{Action::JumpClock, 2, 1.5},  Weighted{Action::Network, 1.5, 1},    Weighted{Action::Advertising, 1.5, 1},
+    Weighted{Action::Back, 1.5, 1},       Weighted{Action::Restart, 0.6, 0.6},  Weighted{Action::Background, 1, 0.8},
+    Weighted{Action::TwoButtons, 2, 1.5}, Weighted{Action::Shot, 0.15, 0.15},
 };
 
 }  // namespace
@@ -226,7 +230,9 @@ const Json& Monkey::PickButton(const std::vector<Json>& buttons) {
 
 void Monkey::TapAt(double x, double y, int framesAfter) {
   Touch(0, TouchPhase::Down, x, y);
-  Step(Between(random_, 1, 4));
+  // Now and then the press and the lift reach the same frame.
+  const int held = Between(random_, 0, 4);
+  if (held > 0) Step(held);
   Touch(0, TouchPhase::Up, x, y);
   Step(framesAfter);
 }
@@ -493,6 +499,39 @@ void Monkey::Act() {
       Restart();
       Step(Between(random_, 1, 60));
       break;
+    case Action::Background: {
+      // Away for a while, as a phone's home button sends the game; the clock may have moved meanwhile.
+      const int frames = Between(random_, 1, 300);
+      Note(fmt::format("background for {} frames", frames));
+      host_->Device().SetVisible(false);
+      Step(frames);
+      if (Chance(random_, 0.4)) JumpClock();
+      host_->Device().SetVisible(true);
+      Step(Between(random_, 1, 30));
+      break;
+    }
+    case Action::TwoButtons: {
+      // Two fingers on two buttons in one frame, lifted together or one after the other.
+      const auto buttons = Pressables();
+      if (buttons.size() < 2) break;
+      const Json first = PickButton(buttons);
+      const Json second = PickButton(buttons);
+      const auto centre = [](const Json& object) {
+        const auto& r = object["rect"];
+        return std::pair{r[0].get<double>() + (r[2].get<double>() / 2), r[1].get<double>() + (r[3].get<double>() / 2)};
+      };
+      const auto [ax, ay] = centre(first);
+      const auto [bx, by] = centre(second);
+      Note(fmt::format("tap {} and {} together", first["path"].get<std::string>(), second["path"].get<std::string>()));
+      Touch(0, TouchPhase::Down, ax, ay);
+      Touch(1, TouchPhase::Down, bx, by);
+      Step(Between(random_, 1, 3));
+      Touch(0, TouchPhase::Up, ax, ay);
+      if (Chance(random_, 0.5)) Step(1);
+      Touch(1, TouchPhase::Up, bx, by);
+      Step(Between(random_, 1, 40));
+      break;
+    }
     case Action::Shot:
       Note("screenshot");
       host_->Shot((options_.work / "shot.png").string());
@@ -577,9 +616,11 @@ void Monkey::FinishALevel() {
       } else if (!MenuShows()) {
         TapWayBack();
       } else if (++tries % 4 == 1) {
-        // The collection's tab, since another tab may be open.
+        // The collection's tab, since another tab may be open, or the way back from a category whose
+        // levels are all done.
         for (const auto& button : Pressables()) {
-          if (button["path"].get<std::string>().ends_with("BottomBar/Buttons/Collection")) TapObject(button, 40);
+          const auto path = button["path"].get<std::string>();
+          if (path.ends_with(tries % 8 == 1 ? "BottomBar/Buttons/Collection" : "/Return")) TapObject(button, 40);
         }
       } else {
         Note("scroll the collection");
@@ -599,7 +640,9 @@ void Monkey::FinishALevel() {
       if (++stuck % 20 == 0) TapWayBack();
     }
   }
-  Fail("no level is finished from the menu; board " + Board().dump());
+  std::string shown;
+  for (const auto& button : Pressables()) shown += " " + button["path"].get<std::string>();
+  Fail("no level is finished from the menu; pressable:" + shown + "; board " + Board().dump());
 }
 
 MonkeyResult Monkey::Run() {
@@ -622,6 +665,13 @@ MonkeyResult Monkey::Run() {
   } catch (const std::exception& error) {
     result_.failure =
         fmt::format("step {} (frame {}): the monkey stopped: {}", result_.steps, result_.frames, error.what());
+  }
+  if (!result_.ok && host_) {
+    // What the screen showed, next to the kept saves.
+    try {
+      host_->Shot((options_.work / "failure.png").string());
+    } catch (const std::exception&) {
+    }
   }
   if (!result_.ok) {
     result_.failure += "\n  the last actions:";

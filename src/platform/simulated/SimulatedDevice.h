@@ -72,7 +72,9 @@ class SimulatedDevice final : public engine::Clock,
   float Dpi() const override { return dpi_; }
   void SetDpi(float dpi) { dpi_ = dpi; }
   engine::PixelRect SafeArea() const override { return {{0, 0}, screen_}; }
-  bool Visible() const override { return true; }
+  bool Visible() const override { return visible_; }
+  // Hidden is the application sent to the background; the game hears it at the next frame's input.
+  void SetVisible(bool visible) { visible_ = visible; }
 
   // Audio: nothing is heard; plays are recorded.
   engine::AudioClip Load(const std::string& name, const std::filesystem::path& file) override;
@@ -123,6 +125,7 @@ class SimulatedDevice final : public engine::Clock,
   glm::ivec2 screen_;
   std::filesystem::path shaderRoot_;
   float dpi_ = 0;
+  bool visible_ = true;
   double seconds_ = 0;
   double wallBase_ = 0;  // seconds_ when the wall clock was set
   engine::WallTime wall_{};
