@@ -113,6 +113,7 @@ constexpr std::array kActions{
 Monkey::Monkey(MonkeyOptions options) : options_(std::move(options)), random_(options_.seed) {
   setup_ = DrawSetup(random_, options_.share, options_.variants);
   result_.setup = setup_.Describe();
+  startAt_ = drive::ParseLocalTime(setup_.now).value_or(engine::WallTime{});
   dataDir_ = options_.work / "data";
   fs::create_directories(dataDir_);
   configFile_ = options_.work / "config.json";
@@ -146,7 +147,7 @@ void Monkey::Start() {
   setup.app.seed = static_cast<std::uint32_t>(random_());
   if (setup_.remote) setup.app.options.remoteUrl = "http://config.glintora.test/remote";
   setup.captureLog = false;
-  setup.now = drive::ParseLocalTime(setup_.now);
+  setup.now = startAt_;
   try {
     host_ = std::make_unique<drive::GameHost>(setup);
   } catch (const std::exception& error) {
@@ -167,7 +168,7 @@ void Monkey::Restart() {
   const auto now = host_->Device().Now();
   const int away = Chance(random_, 0.5) ? Between(random_, 1, 30) : Between(random_, 60, 3 * 86400);
   host_.reset();
-  setup_.now = Iso({now.utc + std::chrono::seconds{away}, now.utcOffset});
+  startAt_ = {now.utc + std::chrono::seconds{away}, now.utcOffset};
   ++result_.restarts;
   Start();
 }

@@ -87,6 +87,7 @@ class Monkey {
   std::filesystem::path configFile_;
   std::unique_ptr<drive::GameHost> host_;
   // The phone's state, kept over restarts.
+  engine::WallTime startAt_;  // the wall clock at the next start
   bool online_ = true;
   std::string interstitial_ = "none";
   std::string rewarded_ = "earned";
