@@ -193,7 +193,12 @@ std::vector<Json> Monkey::Pressables() {
   std::vector<Json> out;
   Json tree = host_->Tree();
   for (auto& object : tree["objects"]) {
-    if (object.value("pressable", false)) out.push_back(std::move(object));
+    if (!object.value("pressable", false)) continue;
+    // A finger reaches only what is on the screen: a button scrolled far off it may still take taps.
+    const auto& r = object["rect"];
+    const double x = r[0].get<double>() + (r[2].get<double>() / 2);
+    const double y = r[1].get<double>() + (r[3].get<double>() / 2);
+    if (x >= 0 && y >= 0 && x < setup_.width && y < setup_.height) out.push_back(std::move(object));
   }
   return out;
 }
@@ -546,9 +551,15 @@ bool Monkey::DrawMissing(const Json& board) {
   const Json& missing = board["missing"];
   if (missing == lastMissing_) {
     attempt_ = (attempt_ + 1) % missing.size();
+    // No line is taken: something holds the board (a pop-up, a tutorial that wants its button).
+    if (++untaken_ > 8) {
+      untaken_ = 0;
+      return false;
+    }
   } else {
     lastMissing_ = missing;
     attempt_ = 0;
+    untaken_ = 0;
   }
   const auto& line = missing[attempt_];
   DrawLine(board, line[0], line[1], 10);
@@ -586,6 +597,10 @@ void Monkey::ReachMenu() {
       stuck = 0;
       continue;
     }
+    if (!board["level"].is_null() && !board["missing"].empty() && !board["blocked"].get<bool>()) {
+      if (!TapWayBack()) Step(30);
+      continue;
+    }
     Step(30);
     // A finished level shows its win screen after a moment, and a centring ends.
     if (!board["level"].is_null() && ++stuck < 10) continue;
@@ -610,12 +625,15 @@ void Monkey::FinishALevel() {
       std::vector<Json> levels;
       for (auto& button : Pressables()) {
         const auto name = LastName(button["path"]);
-        if (name.starts_with("Level ") || name.starts_with("RandomLevel")) levels.push_back(std::move(button));
+        // A category opens its own list of levels.
+        if (name.starts_with("Level ") || name.starts_with("RandomLevel") || name.starts_with("Category ")) {
+          levels.push_back(std::move(button));
+        }
       }
       if (!levels.empty() && !Chance(random_, 0.1)) {
         TapObject(levels[std::uniform_int_distribution<std::size_t>(0, levels.size() - 1)(random_)], 60);
       } else if (!MenuShows()) {
-        TapWayBack();
+        if (!TapWayBack()) Step(30);
       } else if (++tries % 4 == 1) {
         // The collection's tab, since another tab may be open, or the way back from a category whose
         // levels are all done.
@@ -635,6 +653,8 @@ void Monkey::FinishALevel() {
     }
     if (DrawMissing(board)) {
       stuck = 0;
+    } else if (!board["missing"].empty() && !board["blocked"].get<bool>()) {
+      if (!TapWayBack()) Step(30);
     } else {
       Step(30);
       // Whatever stops the lines (a pop-up, a tutorial's message) is answered after a while.

@@ -95,6 +95,7 @@ class Monkey {
   std::deque<std::string> recent_;  // the last actions, for a failure's report
   drive::Json lastMissing_;
   std::size_t attempt_ = 0;
+  int untaken_ = 0;  // lines drawn in a row that the board did not take
 };
 
 }  // namespace monkey

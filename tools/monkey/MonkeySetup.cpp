@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -131,6 +132,12 @@ MonkeySetup DrawSetup(Random& random, const fs::path& share, const std::vector<f
     setup.tutorialsDone.push_back(0);  // the onboarding: a prepared player has been through it
     for (int type = 1; type <= 6; ++type) {
       if (Chance(random, 0.6)) setup.tutorialsDone.push_back(type);
+    }
+    // Past the first block a player has been through the collection's tutorial too.
+    constexpr int kCollection = 3;
+    if (setup.completed.size() > 10 &&
+        std::ranges::find(setup.tutorialsDone, kCollection) == setup.tutorialsDone.end()) {
+      setup.tutorialsDone.push_back(kCollection);
     }
   }
   return setup;
