@@ -8,6 +8,7 @@
 #include "authored/screens/ScreenTemplates.h"
 #include "data/ContentLoader.h"
 #include "data/LevelPreset.h"
+#include "data/styles/StylesSelectors.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -170,6 +171,9 @@ void BuildGameplayScene() {
   auto* cameraNode = Node::Create("Main Camera");
   cameraNode->SetLocalPosition({0, 0, 10});
   cameraNode->AddComponent<engine::Camera>()->SetBackground(Look().background);
+  // The board's sky: the night of "default", or near black in "dark", switching with the style.
+  auto* sky = cameraNode->AddComponent<StylesCameraBackgroundSelector>();
+  sky->styles = {{"default", kit::GetTheme("default").background}, {"dark", kit::GetTheme("dark").background}};
   cameraNode->AddComponent<GameplayCameraController>();
   // Centres and zooms on each segment as it opens.
   cameraNode->AddComponent<GameplayCameraAnimator>();

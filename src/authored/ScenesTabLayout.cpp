@@ -2,6 +2,7 @@
 
 #include "authored/MainMenuLayout.h"
 #include "authored/MainMenuLayoutParts.h"
+#include "authored/StyleFollowing.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -161,7 +162,7 @@ void SelectionButton(Node& root) {
   button->_stateHandlers = {&locked, &unlocked, &complete};
 }
 
-engine::Template SelectionButtonTemplate() { return {"SceneSelectionButton", SelectionButton}; }
+engine::Template SelectionButtonTemplate() { return {"SceneSelectionButton", Dressed(SelectionButton)}; }
 
 std::shared_ptr<engine::AnimatorController> SolvePieceLook() {
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -356,10 +357,11 @@ void ScenesTab(Node& root) {
 }
 
 void RegisterSceneScreenTemplates() {
-  engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::SceneIntro), SceneIntro);
+  engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::SceneIntro),
+                              Dressed(SceneIntro));
   engine::Templates::Register(fmt::format("UI/Screens/{0}", Foundation::UI::UIKeys::Screens::SceneUnlocked),
-                              SceneUnlocked);
-  engine::Templates::Register(MainMenuTabTemplate(Pellion::UI::MainMenuTab::Scenes), ScenesTab);
+                              Dressed(SceneUnlocked));
+  engine::Templates::Register(MainMenuTabTemplate(Pellion::UI::MainMenuTab::Scenes), Dressed(ScenesTab));
 }
 
 }  // namespace Quarnel::Pellion::Authored

@@ -1,6 +1,7 @@
 #include "authored/TutorialTemplates.h"
 
 #include "data/ContentSettings.h"
+#include "data/styles/StylesSelectors.h"
 #include "tutorial/CollectionTutorialView.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialMessage.h"
@@ -34,6 +35,21 @@ using engine::Node;
 using engine::ui::RectTransform;
 
 const kit::Theme& Look() { return kit::GetTheme("default"); }
+
+// Shows the night sky's colour, or its near-black counterpart while "dark" is active, switching with it.
+template <class G>
+G& Styled(G& graphic, glm::vec4 night, glm::vec4 dark) {
+  graphic.SetColor(night);
+  auto* selector = graphic.GetNode().template AddComponent<StylesGraphicColorSelector>();
+  selector->styles = {{"default", night}, {"dark", dark}};
+  return graphic;
+}
+
+// The shade over what a tutorial step leaves out, and the rim that keeps the white hand readable.
+constexpr glm::vec4 kNightShade = kit::Hex(0x06051A, 0.72F);
+constexpr glm::vec4 kDarkShade = kit::Hex(0x000000, 0.75F);
+constexpr glm::vec4 kNightRim = kit::Hex(0x1B1740, 0.9F);
+constexpr glm::vec4 kDarkRim = kit::Hex(0x0A0A0E, 0.9F);
 
 // The hand's artwork is the "touch_app" icon; its fingertip (the centre of the icon's rings) sits at
 // this fraction of the glyph's box from its left and bottom.
@@ -190,7 +206,7 @@ void Hand(Node& root) {
   const glm::vec2 offset = (glm::vec2(0.5F) - kFingertip) * kHandSize;
   // A dark rim keeps the white hand readable over a white star or a light picture.
   for (const glm::vec2 rim : {glm::vec2(-5, 0), glm::vec2(5, 0), glm::vec2(0, -5), glm::vec2(0, 5)}) {
-    engine::ui::Label& edge = Icon(*art, "Rim", "touch_app", kHandSize, kit::Hex(0x1B1740, 0.9F));
+    engine::ui::Label& edge = Styled(Icon(*art, "Rim", "touch_app", kHandSize, kNightRim), kNightRim, kDarkRim);
     edge.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
     edge.GetRectTransform().SetAnchoredPosition(offset + rim);
   }
@@ -202,7 +218,9 @@ void Hand(Node& root) {
   RectTransform::Of(*pinch).SetSizeDelta({0, 0});
   pinch->AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
   for (const glm::vec2 rim : {glm::vec2(-5, 0), glm::vec2(5, 0), glm::vec2(0, -5), glm::vec2(0, 5)})
-    Icon(*pinch, "Rim", "pinch", kHandSize, kit::Hex(0x1B1740, 0.9F)).GetRectTransform().SetAnchoredPosition(rim);
+    Styled(Icon(*pinch, "Rim", "pinch", kHandSize, kNightRim), kNightRim, kDarkRim)
+        .GetRectTransform()
+        .SetAnchoredPosition(rim);
   Icon(*pinch, "Icon", "pinch", kHandSize, kit::Hex(0xFFFFFF));
   for (auto* label : pinch->GetComponentsInChildren<engine::ui::Label>(true))
     label->GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
@@ -247,7 +265,8 @@ TutorialMessage& Bubble(Node& root, glm::vec2 size, float padding, float textSiz
   auto* image = root.AddComponent<engine::ui::Image>();
   image->SetSprite(kit::RoundedSprite(theme.cornerRadius));
   image->SetType(engine::ui::Image::Type::Sliced);
-  image->SetColor(kit::Hex(0xF4F1FF, 0.96F));
+  // Light on the night sky; on near black a raised dark card, as the other cards there are.
+  Styled(*image, kit::Hex(0xF4F1FF, 0.96F), kit::Hex(0x262631, 0.97F));
   image->SetRaycastTarget(false);
   root.AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
   auto* animator = root.AddComponent<engine::Animator>();
@@ -268,7 +287,7 @@ TutorialMessage& Bubble(Node& root, glm::vec2 size, float padding, float textSiz
   style.minSize = textSize * 0.6F;
   style.maxSize = textSize;
   label.SetStyle(style);
-  label.SetColor(kit::Hex(0x1B1740));
+  Styled(label, kit::Hex(0x1B1740), kit::GetTheme("dark").text);
   label.SetRaycastTarget(false);
   message->label = &label;
   return *message;
@@ -319,7 +338,7 @@ std::shared_ptr<const AnimatorController> FadeController() {
 void HardBackground(Node& root) {
   RectTransform::Of(root).Stretch();
   auto* shade = root.AddComponent<engine::ui::Image>();
-  shade->SetColor(kit::Hex(0x06051A, 0.72F));
+  Styled(*shade, kNightShade, kDarkShade);
   root.AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
   root.AddComponent<engine::Animator>()->SetController(FadeController());
 }
@@ -342,7 +361,7 @@ void CollectionTutorial(Node& root) {
   RectTransform::Of(root).Stretch();
   auto* view = root.AddComponent<CollectionTutorialView>();
   RectTransform& shade = kit::Fill(root, "Background");
-  shade.GetNode().AddComponent<engine::ui::Image>()->SetColor(kit::Hex(0x06051A, 0.72F));
+  Styled(*shade.GetNode().AddComponent<engine::ui::Image>(), kNightShade, kDarkShade);
   view->background = shade.GetNode().AddComponent<engine::ui::CanvasGroup>();
   view->fadeInDuration = 0.35F;
   Copy(root, CollectionTutorialAddresses::LevelButton, "LevelButton");

@@ -1,9 +1,12 @@
 #include "authored/screens/ScreenTemplates.h"
 
 #include "authored/ScenesTabLayout.h"
+#include "authored/StyleFollowing.h"
 #include "authored/challenge/ChallengeTemplates.h"
 #include "authored/screens/LevelCompleteTemplates.h"
 
+#include "core/Director.h"
+#include "data/StylesManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Clip.h"
@@ -31,6 +34,12 @@ using engine::ui::Label;
 using namespace Quarnel::Pellion::UI;
 
 const kit::Theme& Look() { return kit::GetTheme("default"); }
+
+// For what is coloured once, when the screen is made, rather than by a selector.
+const kit::Theme& ActiveLook() {
+  const auto styles = Director::Styles();
+  return kit::GetTheme(styles ? styles->ActiveStyle() : "default");
+}
 
 // The screen's own canvas: the stack sets its depth.
 template <class T>
@@ -158,6 +167,7 @@ SettingsToggle& Toggle(Node& card, const std::string& name, const std::string& i
 
   engine::ui::Image& track = kit::Panel(*row, "Switch", theme);
   track.SetSprite(kit::RoundedSprite(40));
+  track.SetColor(theme.accent);  // the switch colours its track itself, from the state it shows
   kit::Width(track.GetNode(), 150).SetFlexibleWidth(0);
   kit::Height(track.GetNode(), 80);
   auto* toggle = track.GetNode().AddComponent<SettingsToggle>();
@@ -175,7 +185,7 @@ SettingsToggle& Toggle(Node& card, const std::string& name, const std::string& i
   toggle->track = &track;
   toggle->knob = &knob.GetRectTransform();
   toggle->onColor = theme.accent;
-  toggle->offColor = theme.cardRaised;
+  toggle->offColor = ActiveLook().cardRaised;
   toggle->knobTravel = 35;
   return *toggle;
 }
@@ -262,15 +272,15 @@ void RegisterScreenTemplates() {
   using Foundation::UI::UIKeys;
   const auto screen = [](const char* id) { return fmt::format("UI/Screens/{0}", id); };
   const auto loader = [](const char* id) { return fmt::format("UI/Loaders/{0}", id); };
-  engine::Templates::Register(screen(UIKeys::Screens::NoInternet), NoInternet);
-  engine::Templates::Register(screen(UIKeys::Screens::AdvertisingInfo), AdvertisingInfo);
-  engine::Templates::Register(screen(UIKeys::Screens::CompleteToUnlock), CompleteToUnlock);
-  engine::Templates::Register(screen(UIKeys::Screens::Info), Info);
-  engine::Templates::Register(screen(UIKeys::Screens::Dialog), Dialog);
-  engine::Templates::Register(screen(UIKeys::Screens::Settings), Settings);
-  engine::Templates::Register(screen(UIKeys::Screens::RewardedLevel), RewardedLevel);
-  engine::Templates::Register(loader(UIKeys::Loaders::Background), Background);
-  engine::Templates::Register(loader(UIKeys::Loaders::Spinner), Spinner);
+  engine::Templates::Register(screen(UIKeys::Screens::NoInternet), Dressed(NoInternet));
+  engine::Templates::Register(screen(UIKeys::Screens::AdvertisingInfo), Dressed(AdvertisingInfo));
+  engine::Templates::Register(screen(UIKeys::Screens::CompleteToUnlock), Dressed(CompleteToUnlock));
+  engine::Templates::Register(screen(UIKeys::Screens::Info), Dressed(Info));
+  engine::Templates::Register(screen(UIKeys::Screens::Dialog), Dressed(Dialog));
+  engine::Templates::Register(screen(UIKeys::Screens::Settings), Dressed(Settings));
+  engine::Templates::Register(screen(UIKeys::Screens::RewardedLevel), Dressed(RewardedLevel));
+  engine::Templates::Register(loader(UIKeys::Loaders::Background), Dressed(Background));
+  engine::Templates::Register(loader(UIKeys::Loaders::Spinner), Dressed(Spinner));
   RegisterSceneScreenTemplates();
   RegisterChallengeTemplates();
   RegisterLevelCompleteTemplates();

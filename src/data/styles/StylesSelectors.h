@@ -2,6 +2,7 @@
 // The selectors of the scenes and screens, each for one property of one target found on its own node.
 #include "data/styles/StyleRows.h"
 #include "data/styles/StylesSelector.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -76,6 +77,20 @@ class StylesSpriteSelector final : public StylesSelector<ImageStyleData> {
   void ApplyRow(const ImageStyleData& row) override {
     targetSprite->SetTexture(row.sprite ? row.sprite->texture : nullptr);
   }
+};
+
+// The colour a camera clears to: the sky behind a board, which follows the style as the screens do.
+class StylesCameraBackgroundSelector final : public StylesSelector<ColorStyleData> {
+ public:
+  StylesCameraBackgroundSelector() : StylesSelector(false) {}
+  std::vector<ColorStyleData> styles;
+  engine::Camera* targetCamera = nullptr;
+
+ protected:
+  void Awake() override { targetCamera = GetComponent<engine::Camera>(); }
+  std::vector<ColorStyleData>& Rows() override { return styles; }
+  bool HasTarget() const override { return targetCamera != nullptr; }
+  void ApplyRow(const ColorStyleData& row) override { targetCamera->SetBackground(row.color); }
 };
 
 // Its target is authored, not searched: the container that line and vertex views follow.

@@ -9,14 +9,17 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/io/MemoryFileSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/kit/Theme.h"
 #include "flow/GameplayPlayground.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/host/AppHost.h"
 #include "gameplay/controller/PuzzleController.h"
 #include "gameplay/model/PuzzleEvents.h"
+#include "save/GeneralSaveData.h"
 #include "save/InventoryManager.h"
 #include "save/ProgressSaveData.h"
 #include "save/TutorialSaveData.h"
@@ -170,6 +173,24 @@ TEST_F(GameplayPlaygroundTest, WithTheProgressBarTheScreenFollowsAfterOneSecond)
   EXPECT_TRUE(Shown().empty());
   Frames(12);
   EXPECT_EQ(Shown(), std::vector<std::string>{"V1"});
+}
+
+// The board's sky is the camera's clear colour: it takes the active style when the level opens, and
+// changes with it while the level is played.
+TEST_F(GameplayPlaygroundTest, TheBoardsSkyFollowsTheActiveStyle) {
+  namespace kit = engine::ui::kit;
+  Start(nlohmann::json::object());
+  Director::Inventory()->General().SetStyle("dark");
+  ASSERT_NE(Enter(LevelType::Default), nullptr);
+  const engine::Camera* sky = nullptr;
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (camera->GetNode().Name() == "Main Camera") sky = camera;
+  }
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(kit::GetTheme("dark").background, kit::GetTheme("default").background);
+  EXPECT_EQ(sky->Background(), kit::GetTheme("dark").background);
+  Director::Inventory()->General().SetStyle("default");
+  EXPECT_EQ(sky->Background(), kit::GetTheme("default").background);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Dresses a tree built in the night sky's colours for every style: each graphic that shows one of the
+// night theme's tones (the accent aside, which every style shares) follows the active style's tone of
+// the same role, and switches with it. Graphics that already follow the style are left alone.
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+
+namespace Quarnel::Pellion::Authored {
+
+void FollowStyle(engine::Node& root);
+// A template that builds with `build`, then follows the style as above.
+engine::TemplateBuilder Dressed(void (*build)(engine::Node& root));
+
+}  // namespace Quarnel::Pellion::Authored
