@@ -3,11 +3,13 @@
 #include "authored/BoardTemplates.h"
 #include "authored/GameplayOverlayLayout.h"
 #include "authored/MainMenuLayout.h"
+#include "authored/StyleFollowing.h"
 #include "authored/TutorialTemplates.h"
 #include "authored/dioramas/Dioramas.h"
 #include "authored/screens/ScreenTemplates.h"
 #include "data/ContentLoader.h"
 #include "data/LevelPreset.h"
+#include "data/styles/StylesSelectorWaker.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -134,6 +136,8 @@ void BuildLoadingScene(std::shared_ptr<const GlobalSettings> settings) {
   root->AddComponent<RectTransform>();
   auto& sky = kit::Fill(*root, "Sky");
   sky.GetNode().AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
+  // The night sky that the window already shows, until the saves tell which style the player keeps.
+  sky.GetNode().AddComponent<engine::ui::Image>()->SetColor(Look().background);
   auto& constellation = Box(sky.GetNode(), "Constellation", {0, 0}, {1080, 1080});
   Link(constellation.GetNode(), "LineA", kStars[0], kStars[2]);
   Link(constellation.GetNode(), "LineB", kStars[2], kStars[1]);
@@ -165,6 +169,11 @@ void BuildLoadingScene(std::shared_ptr<const GlobalSettings> settings) {
   loader->globalSettings = std::move(settings);
   loader->messageLabel = &message;
   root->AddComponent<engine::Animator>()->SetController(LoadingAnimation());
+
+  FollowStyle(*root);
+  auto* waker = root->AddComponent<StylesSelectorWaker>();
+  for (auto* selector : root->GetComponentsInChildren<StylesGraphicColorSelector>(true))
+    waker->selectors.emplace_back(selector);
 }
 
 void BuildGameplayScene() {
