@@ -3,10 +3,8 @@
 #include "authored/MainMenuLayout.h"
 #include "authored/MainMenuLayoutParts.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutComponents.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/menu/CollectionController.h"
 #include "ui/menu/blocks/LevelButton.h"
@@ -82,31 +80,13 @@ void BuildCollectionV1(Node& root) {
   engine::ui::RectTransform::Of(root).Stretch();
   auto* controller = root.AddComponent<UI::CollectionController>();
 
-  Node& viewport = Group(root, "Scroll");
-  auto* catcher = viewport.AddComponent<engine::ui::Image>();
-  catcher->SetColor(glm::vec4(0));  // drags anywhere in the list scroll it
-  viewport.AddComponent<engine::ui::RectMask>();
-  auto* scroll = viewport.AddComponent<engine::ui::ScrollView>();
-
-  Node& content = *Node::Create("Content", &viewport);
-  Place(content, {0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0});
-  auto& column = *content.AddComponent<engine::ui::VerticalLayoutGroup>();
-  engine::ui::LinearLayout settings = column.Settings();
-  settings.spacing = UI::LevelsBlockView::BLOCKS_SPACING_SIZE;
-  settings.padding = {0, 0, 24, 64};
-  settings.controlWidth = true;
-  settings.controlHeight = true;
-  settings.expandWidth = true;
-  settings.expandHeight = false;
-  column.SetSettings(settings);
-  content.AddComponent<engine::ui::ContentSizeFitter>()->SetMode(engine::ui::Axis::Vertical,
-                                                                 engine::ui::FitMode::PreferredSize);
-  scroll->SetViewport(&engine::ui::RectTransform::Of(viewport));
-  scroll->SetContent(&engine::ui::RectTransform::Of(content));
-  scroll->Settings().horizontal = false;
+  const ScrollList list =
+      VerticalScrollList(root, "Scroll", UI::LevelsBlockView::BLOCKS_SPACING_SIZE, {.top = 24, .bottom = 64});
+  Node& viewport = list.viewport;
+  Node& content = list.content;
 
   auto* carousel = viewport.AddComponent<UI::CarouselScrollComponent>();
-  carousel->scrollRect = scroll;
+  carousel->scrollRect = &list.scroll;
   carousel->viewport = &engine::ui::RectTransform::Of(viewport);
   carousel->sourceContainer = engine::Template("LevelBlockPlaceholder", BuildPlaceholder);
   carousel->sourceView = engine::Template("LevelsBlockView", BuildBlockView);

@@ -6,7 +6,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutComponents.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/kit/Kit.h"
 #include "ui/menu/categories/CategoryButton.h"
 #include "ui/menu/categories/CategoryCollection.h"
@@ -26,29 +25,8 @@ using engine::Node;
 
 constexpr float kCategoryHeight = 300;
 
-// A vertical scroll list over `parent`; answers its content, which sizes itself to its children.
-Node& ScrollList(Node& parent, const std::string& name, engine::ui::ScrollView*& scroll) {
-  Node& viewport = Group(parent, name);
-  auto* catcher = viewport.AddComponent<engine::ui::Image>();
-  catcher->SetColor(glm::vec4(0));
-  viewport.AddComponent<engine::ui::RectMask>();
-  scroll = viewport.AddComponent<engine::ui::ScrollView>();
-  Node& content = *Node::Create("Content", &viewport);
-  Place(content, {0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0});
-  auto& column = *content.AddComponent<engine::ui::VerticalLayoutGroup>();
-  engine::ui::LinearLayout settings = column.Settings();
-  settings.spacing = 32;
-  settings.padding = {48, 48, 24, 64};
-  settings.controlWidth = true;
-  settings.controlHeight = true;
-  settings.expandWidth = true;
-  settings.expandHeight = false;
-  column.SetSettings(settings);
-  content.AddComponent<engine::ui::ContentSizeFitter>()->SetMode(engine::ui::Axis::Vertical,
-                                                                 engine::ui::FitMode::PreferredSize);
-  scroll->SetViewport(&engine::ui::RectTransform::Of(viewport));
-  scroll->SetContent(&engine::ui::RectTransform::Of(content));
-  return content;
+ScrollList CategoryScrollList(Node& parent) {
+  return VerticalScrollList(parent, "Scroll", 32, {.left = 48, .right = 48, .top = 24, .bottom = 64});
 }
 
 // A category's card: its picture, name and progress. As a list entry it is pressed and points on; as
@@ -119,9 +97,9 @@ void BuildCategoryCollection(Node& root, UI::MainMenuController& controller) {
 
   Node& below = Group(root, "Body");
   engine::ui::RectTransform::Of(below).Stretch(0, 0, 0, 150);
-  engine::ui::ScrollView* scroll = nullptr;
-  Node& content = ScrollList(below, "Scroll", scroll);
-  collection->scroll = scroll;
+  const ScrollList list = CategoryScrollList(below);
+  Node& content = list.content;
+  collection->scroll = &list.scroll;
   auto* header = engine::Template("CategoryHeader", BuildCategoryHeader).Instantiate<UI::CategoryButton>(&content);
   if (header != nullptr) {
     header->GetNode().SetName("Header");
@@ -141,8 +119,7 @@ void BuildCollectionV3(Node& root) {
   auto* controller = root.AddComponent<UI::MainMenuController>();
 
   Node& menu = Group(root, "Menu");
-  engine::ui::ScrollView* scroll = nullptr;
-  Node& content = ScrollList(menu, "Scroll", scroll);
+  Node& content = CategoryScrollList(menu).content;
 
   Node& random = *Node::Create("RandomLevel", &content);
   BuildRandomLevelButton(random);

@@ -1,6 +1,8 @@
 #include "authored/MainMenuLayoutParts.h"
 
 #include "data/styles/StylesSelectors.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutComponents.h"
 #include "engine/ui/kit/Kit.h"
 #include "modules/movasi/LocalizationPickers.h"
 
@@ -100,6 +102,33 @@ engine::ui::Label& Words(engine::Node& parent, const std::string& name, const st
     picker->isBoldFont = bold;
   }
   return label;
+}
+
+ScrollList VerticalScrollList(engine::Node& parent, const std::string& name, float spacing,
+                              engine::ui::Padding padding) {
+  engine::Node& viewport = Group(parent, name);
+  auto* catcher = viewport.AddComponent<engine::ui::Image>();
+  catcher->SetColor(glm::vec4(0));  // clear, yet it takes the drags that start between the entries
+  viewport.AddComponent<engine::ui::RectMask>();
+  auto* scroll = viewport.AddComponent<engine::ui::ScrollView>();
+
+  engine::Node& content = *engine::Node::Create("Content", &viewport);
+  Place(content, {0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 0});
+  auto& column = *content.AddComponent<engine::ui::VerticalLayoutGroup>();
+  engine::ui::LinearLayout settings = column.Settings();
+  settings.spacing = spacing;
+  settings.padding = padding;
+  settings.controlWidth = true;
+  settings.controlHeight = true;
+  settings.expandWidth = true;
+  settings.expandHeight = false;
+  column.SetSettings(settings);
+  content.AddComponent<engine::ui::ContentSizeFitter>()->SetMode(engine::ui::Axis::Vertical,
+                                                                 engine::ui::FitMode::PreferredSize);
+  scroll->SetViewport(&engine::ui::RectTransform::Of(viewport));
+  scroll->SetContent(&engine::ui::RectTransform::Of(content));
+  scroll->Settings().horizontal = false;
+  return {viewport, content, *scroll};
 }
 
 engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target) {

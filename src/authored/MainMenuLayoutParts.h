@@ -6,7 +6,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutMath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/kit/Theme.h"
 
 #include <glm/vec2.hpp>
@@ -36,6 +38,15 @@ engine::ui::Label& Glyph(engine::Node& parent, const std::string& name, const st
 // A label whose text is the localization of `id` (the English text until it answers).
 engine::ui::Label& Words(engine::Node& parent, const std::string& name, const std::string& id,
                          const std::string& english, float size, bool bold, Tone tone, bool followStyle = true);
+// A vertical list that scrolls inside `parent`: a viewport that takes drags anywhere in it and masks
+// what lies outside, over a column whose height fits its children.
+struct ScrollList {
+  engine::Node& viewport;
+  engine::Node& content;
+  engine::ui::ScrollView& scroll;
+};
+ScrollList VerticalScrollList(engine::Node& parent, const std::string& name, float spacing,
+                              engine::ui::Padding padding);
 // Presses answer at once: a slight tint and scale, eased back on release.
 engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target);
 
