@@ -215,6 +215,66 @@ TEST_F(MenuJourneyTest, TheRandomLevelStartsAnUnfinishedPicture) {
   EXPECT_EQ(std::ranges::count(kFirst, id), 0) << id;
 }
 
+// A save far into the list whose collection tutorial went unrecorded (lost, or carried over from an older
+// game), in each layout, and the level that the tutorial's copy opens there.
+struct LostTutorialCase {
+  const char* name;
+  const char* config;
+  std::size_t opens;  // index in the progression
+};
+
+class LostTutorialJourney : public MenuJourneyTest, public testing::WithParamInterface<LostTutorialCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LostTutorialJourney,
+    testing::Values(
+        // The list opens on the row of the last level finished, or at its top.
+        LostTutorialCase{"Blocks", R"({"collection_version": "V1"})", 290},
+        LostTutorialCase{"BlocksFromTheTop", R"({"collection_version": "V1", "is_scroll_position_restoring": 0})", 290},
+        LostTutorialCase{"Categories", R"({"collection_version": "V3"})", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The menu points at the level to play next where it really stands, in view, and opens it from the
+// copy; once that level is finished the menu points at nothing more and the list moves under a finger.
+TEST_P(LostTutorialJourney, AFarPlayerWithoutTheCollectionTutorialIsShownTheNextLevelAndGoesOn) {
+  const LostTutorialCase c = GetParam();
+  const auto ids = ProgressionIds();
+  ASSERT_GT(ids.size(), 300U);
+  Configure(c.config);
+  Prepare({.completed = {ids.begin(), ids.begin() + 290}, .collectionTutorialDone = false});
+  OpenMenu();
+  const bool blocks = std::string(c.config).find("V1") != std::string::npos;
+  const std::string copy = "CollectionTutorial/" + (blocks ? Level(ids[c.opens]) : std::string("RandomLevelButton"));
+  ASSERT_TRUE(StepUntil([&] { return Pressable(copy); }, 300)) << "the tutorial has nothing to tap";
+  Step(30);
+  // The copy stands whole on the screen; in the list, over the real button, which shows whole too.
+  const Json r = Find(copy)["rect"];
+  EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[0].get<double>() + r[2].get<double>() <= width &&
+              r[1].get<double>() + r[3].get<double>() <= height)
+      << r;
+  if (blocks) {
+    ASSERT_TRUE(ScrollTo(Level(ids[c.opens])));
+    EXPECT_EQ(r, Find("Levels/" + Level(ids[c.opens]))["rect"]);
+  }
+  Tap(copy);
+  ASSERT_TRUE(InLevel(ids[c.opens]));
+  ASSERT_TRUE(FinishLevel()) << Board().dump();
+  ASSERT_TRUE(StepUntil([&] { return Pressable("/Close"); }, 900)) << "no complete screen";
+  Tap("/Close");
+  ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && Shows("BottomBar/Buttons/Collection"); }, 600));
+  Step(30);
+  EXPECT_FALSE(Shows(copy));
+  if (blocks) {
+    EXPECT_TRUE(ScrollTo(Level(ids[280])));
+    EXPECT_TRUE(ScrollTo(Level(ids[300])));
+  } else {
+    ASSERT_TRUE(ScrollTo("Category Animals"));
+    Tap("Category Animals", 20);
+    EXPECT_TRUE(Shows("Category/Body/Scroll/Content/Levels/" + Level("elephant")));
+  }
+  EXPECT_EQ(Step(1)["errors"], Json::array());
+}
+
 TEST_F(MenuJourneyTest, TwentyTripsToALevelAndBackLeaveNoMoreObjectsOrTasksThanTheSecond) {
   Configure(kBlockList);
   Prepare({kFirst});

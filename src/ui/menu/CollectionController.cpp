@@ -22,6 +22,12 @@ struct ScrollMemory {
 
 ScrollMemory& Memory() { return engine::RunStatic<ScrollMemory>::Get(); }
 
+// Long enough for a restored place, a scroll to the button and the layouts after each; a list that has
+// not come to rest on the button by then gets no tutorial.
+constexpr int kTutorialWaitFrames = 120;
+// Times the list is moved to bring the button into view before the tutorial gives up.
+constexpr int kTutorialScrolls = 3;
+
 }  // namespace
 
 float CollectionController::ScrollPosition() { return Memory().scrollPosition; }
@@ -65,6 +71,7 @@ void CollectionController::LateUpdate() {
       carousel->ScrollToPosition(Memory().scrollPosition);
     }
   }
+  if (!tutorialLevelId_.empty()) SettleTutorial();
   if (isInitialized) return;
   if (skipFrames > 0) {
     --skipFrames;
@@ -86,24 +93,71 @@ void CollectionController::LateUpdate() {
 void CollectionController::StartTutorial() {
   const auto inventory = Director::Inventory();
   const auto content = Director::Content();
-  auto* carousel = carouselScrollComponent.TryGet();
-  if (!inventory || !content || carousel == nullptr) return;
+  if (!inventory || !content || carouselScrollComponent.TryGet() == nullptr || !tutorialTemplate.IsValid()) return;
   if (inventory->Tutorial().IsComplete(TutorialType::Collection)) return;
   const auto target = content->GetLevelConfig(inventory->Progress().CompletedLevelsCount());
   // Every level is complete while the tutorial is not: nothing to point at.
   if (!target) return;
-  LevelButton* button = carousel->GetButtonById(target->ID());
-  if (button == nullptr) {
-    engine::log::Warning("Can't find active button with level id: {} for begin tutorial", target->ID());
+  tutorialLevelId_ = target->ID();
+  tutorialFrames_ = 0;
+  tutorialScrolls_ = 0;
+  tutorialRect_.reset();
+  SettleTutorial();
+}
+
+// The overlay holds every touch but those of its copy, so the copy must stand where the player sees the
+// real button: over a button that is laid out, whole in the viewport and still. The button's block may
+// have been filled just now, and the list may still be putting its place back or gliding; the button's
+// place is read again each frame until it holds.
+void CollectionController::SettleTutorial() {
+  auto* carousel = carouselScrollComponent.TryGet();
+  if (carousel == nullptr) return EndTutorialWait();
+  if (++tutorialFrames_ > kTutorialWaitFrames) {
+    engine::log::Warning("The list did not come to rest on level {} for the tutorial", tutorialLevelId_);
+    return EndTutorialWait();
+  }
+  if (restoreFrames_ > 0 || !carousel->IsStill()) {
+    tutorialRect_.reset();
     return;
   }
+  if (!carousel->IsShown(tutorialLevelId_)) {
+    // Far from the viewport: the list is moved to the level's row, where its block fills.
+    return ScrollForTutorial(carousel->GetPositionCentring(tutorialLevelId_));
+  }
+  LevelButton* button = carousel->GetButtonById(tutorialLevelId_);
+  if (button == nullptr) {
+    engine::log::Warning("Can't find active button with level id: {} for begin tutorial", tutorialLevelId_);
+    return EndTutorialWait();
+  }
+  const engine::ui::RectTransform& rect = *button->RectTransform();
+  const engine::ui::Rect at{glm::vec2(rect.GetNode().Position()), rect.Size()};
+  if (tutorialRect_ != at) {
+    // Placed or moved since the last layout: one more frame to see it hold.
+    tutorialRect_ = at;
+    return;
+  }
+  if (!carousel->IsInView(rect)) return ScrollForTutorial(carousel->GetPositionCentring(rect));
+  EndTutorialWait();
   if (!canvas) canvas = GetNode().GetComponentInParent<engine::ui::Canvas>();
   glm::vec2 point{0};
-  Foundation::Utils::RectTransformExtensions::TryGetScreenPosition(*button->RectTransform(), point);
-  if (!tutorialTemplate.IsValid()) return;
+  Foundation::Utils::RectTransformExtensions::TryGetScreenPosition(rect, point);
   engine::Node* view = tutorialTemplate.Instantiate(&GetNode());
   tutorialView = view;
   if (view != nullptr) CollectionTutorial::Begin(*view, *button, point);
+}
+
+void CollectionController::ScrollForTutorial(float position) {
+  auto* carousel = carouselScrollComponent.TryGet();
+  if (carousel == nullptr || tutorialScrolls_ >= kTutorialScrolls) {
+    engine::log::Warning("Level {} of the tutorial does not come into view", tutorialLevelId_);
+    return EndTutorialWait();
+  }
+  ++tutorialScrolls_;
+  // Held as a restored place is, while the list settles.
+  Memory().scrollPosition = position;
+  carousel->ScrollToPosition(position);
+  restoreFrames_ = 3;
+  tutorialRect_.reset();
 }
 
 engine::Task<> CollectionController::WaitForInitialization(engine::CancellationToken token) {

@@ -7,10 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "ui/menu/carousel/CarouselScrollComponent.h"
 #include "utils/async/AsyncTracker.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Quarnel::Pellion::UI {
 
@@ -42,12 +45,22 @@ class CollectionController final : public engine::Component {
  private:
   void OnScrolled(glm::vec2 position);
   void StartTutorial();
+  // Once a frame until the tutorial is placed or given up: brings its button into view and covers it
+  // when the list has come to rest there.
+  void SettleTutorial();
+  void ScrollForTutorial(float position);
+  void EndTutorialWait() { tutorialLevelId_.clear(); }
 
   engine::Ref<engine::ui::Canvas> canvas;
   std::unique_ptr<Foundation::Utils::AsyncTracker> asyncTracker = std::make_unique<Foundation::Utils::AsyncTracker>();
   bool isInitialized = false;
   int skipFrames = 2;
   int restoreFrames_ = 0;
+  // The level the collection tutorial waits to point at, and how long it has waited.
+  std::string tutorialLevelId_;
+  int tutorialFrames_ = 0;
+  int tutorialScrolls_ = 0;
+  std::optional<engine::ui::Rect> tutorialRect_;
 };
 
 }  // namespace Quarnel::Pellion::UI

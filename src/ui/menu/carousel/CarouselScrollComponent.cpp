@@ -7,6 +7,7 @@
 #include "utils/helpers/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quarnel::Pellion::UI {
 
@@ -273,6 +274,74 @@ engine::Task<> CarouselScrollComponent::WaitForInitializationComplete(engine::Ca
 
 void CarouselScrollComponent::ScrollToPosition(float position) {
   if (auto* scroll = scrollRect.TryGet()) scroll->SetVerticalNormalizedPosition(position);
+}
+
+engine::ui::Rect CarouselScrollComponent::InViewport(const engine::ui::RectTransform& rect) const {
+  const auto* view = viewport.TryGet();
+  if (view == nullptr) return {};
+  glm::vec2 low{INFINITY};
+  glm::vec2 high{-INFINITY};
+  for (const glm::vec3& corner : rect.WorldCorners()) {
+    const glm::vec2 local(view->GetNode().InverseTransformPoint(corner));
+    low = glm::min(low, local);
+    high = glm::max(high, local);
+  }
+  return engine::ui::Rect::FromMinMax(low, high);
+}
+
+bool CarouselScrollComponent::IsInView(const engine::ui::RectTransform& target) const {
+  const auto* view = viewport.TryGet();
+  if (view == nullptr) return false;
+  const engine::ui::Rect area = view->GetRect();
+  const engine::ui::Rect box = InViewport(target);
+  return area.Contains(box.min) && area.Contains(box.Max());
+}
+
+float CarouselScrollComponent::PositionCentring(float y) {
+  const float now = GetNormalizedVerticalPosition();
+  const auto* view = viewport.TryGet();
+  const engine::ui::RectTransform* content = Content();
+  if (view == nullptr || content == nullptr) return now;
+  // Position 1 is the top and 0 the bottom, over the span by which the content outgrows the viewport.
+  const float span = InViewport(*content).Height() - view->GetRect().Height();
+  if (span <= 0) return now;
+  const float rise = view->GetRect().Center().y - y;
+  return std::clamp(now - (rise / span), 0.0F, 1.0F);
+}
+
+float CarouselScrollComponent::GetPositionCentring(const engine::ui::RectTransform& target) {
+  return PositionCentring(InViewport(target).Center().y);
+}
+
+// From the placeholders alone, which always have their blocks' heights: the block of a far level has no
+// view, or one just made that its grid has not laid out yet.
+float CarouselScrollComponent::GetPositionCentring(const std::string& levelID) {
+  for (const auto& ref : containers) {
+    const auto* container = ref.TryGet();
+    const auto* block = container ? dynamic_cast<const LevelsBlockConfig*>(container->Definition()) : nullptr;
+    std::shared_ptr<LevelConfig> level;
+    int index = 0;
+    if (block == nullptr || container->Rect() == nullptr || !block->TryGetLevel(levelID, level, index)) continue;
+    const float header = block->CompleteLevelsRequired() > 0 ? LevelsBlockView::BLOCK_HEADER_HEIGHT : 0;
+    const float row = LevelsBlockView::CELL_GRID_HEIGHT() + LevelsBlockView::CELLS_SPACING_SIZE;
+    const float top = InViewport(*container->Rect()).Max().y;
+    const int rowsAbove = index / 2;  // two to a row, as the heights count them
+    return PositionCentring(top - header - (row * static_cast<float>(rowsAbove)) -
+                            (LevelsBlockView::CELL_GRID_HEIGHT() / 2));
+  }
+  return GetNormalizedVerticalPosition();
+}
+
+bool CarouselScrollComponent::IsShown(const std::string& levelID) const {
+  return std::ranges::any_of(activeContainers, [&levelID](const LevelBlockItemContainer* container) {
+    const auto* view = container->View();
+    return view != nullptr && view->FindButton(levelID) != nullptr;
+  });
+}
+
+bool CarouselScrollComponent::IsStill() const {
+  const auto* scroll = scrollRect.TryGet();
+  return scroll == nullptr || (!scroll->Dragging() && scroll->Velocity() == glm::vec2(0));
 }
 
 float CarouselScrollComponent::GetNormalizedVerticalPosition() {

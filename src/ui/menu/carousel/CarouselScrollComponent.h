@@ -41,6 +41,17 @@ class CarouselScrollComponent final : public engine::Component {
   engine::Task<> WaitForInitializationComplete(engine::CancellationToken token);
   void ScrollToPosition(float position);
   float GetNormalizedVerticalPosition();
+  // Whether the target shows whole inside the viewport, as laid out last.
+  bool IsInView(const engine::ui::RectTransform& target) const;
+  // The vertical normalized position that brings the target's middle to the viewport's middle, or as
+  // near as the ends of the list allow.
+  float GetPositionCentring(const engine::ui::RectTransform& target);
+  // The same for the row of a level of the list, whether its block is filled or not.
+  float GetPositionCentring(const std::string& levelID);
+  // Whether a filled block holds the level's button.
+  bool IsShown(const std::string& levelID) const;
+  // Whether the list is still: no finger on it and no glide.
+  bool IsStill() const;
 
   bool IsBoundInitialized() const { return boundInitialized; }
   std::size_t ContainerCount() const { return containers.size(); }
@@ -62,6 +73,10 @@ class CarouselScrollComponent final : public engine::Component {
   void Fill(LevelBlockItemContainer& container);
   void Empty(LevelBlockItemContainer& container);
   LevelBlockItemContainer::Bounds ViewportBounds() const;
+  // A rectangle's bounds in the viewport's space.
+  engine::ui::Rect InViewport(const engine::ui::RectTransform& rect) const;
+  // The position that brings a height of the viewport's space to its middle.
+  float PositionCentring(float y);
   engine::ui::RectTransform* Content() const;
 
   std::vector<std::unique_ptr<Foundation::Utils::PoolableObjectContainer<LevelsBlockView>>> activeBlocks;
