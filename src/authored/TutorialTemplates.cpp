@@ -364,6 +364,10 @@ void CollectionTutorial(Node& root) {
   Styled(*shade.GetNode().AddComponent<engine::ui::Image>(), kNightShade, kDarkShade);
   view->background = shade.GetNode().AddComponent<engine::ui::CanvasGroup>();
   view->fadeInDuration = 0.35F;
+  // Below a level's number, which fills the middle of its button; below the random button's dice, left of
+  // its words.
+  view->buttonFingertip = {0.5F, 0.2F};
+  view->randomButtonFingertip = {0.135F, 0.22F};
   Copy(root, CollectionTutorialAddresses::LevelButton, "LevelButton");
   Copy(root, CollectionTutorialAddresses::RandomLevelButton, "RandomLevelButton");
 }

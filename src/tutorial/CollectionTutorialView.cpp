@@ -47,7 +47,7 @@ void CollectionTutorialView::Initialize(UI::LevelButton* target, glm::vec2 scree
   copy->GetNode().SetActive(true);
   if (UI::RandomLevelButton* other = RandomButton()) other->GetNode().SetActive(false);
   copy->Initialize(*target);
-  Cover(copy->GetNode(), *target->RectTransform(), screenPoint);
+  Cover(copy->GetNode(), *target->RectTransform(), screenPoint, buttonFingertip);
   copy->AddOnClickListener(engine::Listener<>(this, &CollectionTutorialView::Copy_OnClick));
 }
 
@@ -57,11 +57,12 @@ void CollectionTutorialView::Initialize(UI::RandomLevelButton* target, glm::vec2
   CoverScreen();
   copy->GetNode().SetActive(true);
   if (UI::LevelButton* other = Button()) other->GetNode().SetActive(false);
-  Cover(copy->GetNode(), *target->RectTransform(), screenPoint);
+  Cover(copy->GetNode(), *target->RectTransform(), screenPoint, randomButtonFingertip);
   copy->OnClick.Connect(this, &CollectionTutorialView::RandomCopy_OnClick);
 }
 
-void CollectionTutorialView::Cover(engine::Node& copy, const engine::ui::RectTransform& target, glm::vec2 screenPoint) {
+void CollectionTutorialView::Cover(engine::Node& copy, const engine::ui::RectTransform& target, glm::vec2 screenPoint,
+                                   glm::vec2 fingertip) {
   engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(copy);
   const glm::vec2 size = target.Size();
   rect.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, size.x);
@@ -70,12 +71,12 @@ void CollectionTutorialView::Cover(engine::Node& copy, const engine::ui::RectTra
   if (canvas == nullptr) return;
   const glm::vec2 local = canvas->ScreenToLocal(canvas->GetRectTransform(), screenPoint);
   const glm::vec3 world = canvas->GetNode().TransformPoint(glm::vec3(local, 0));
-  const auto place = [&world](engine::Node& node) {
-    node.SetPosition(world);
+  const auto place = [](engine::Node& node, glm::vec3 point) {
+    node.SetPosition(point);
     const glm::vec3 at = node.LocalPosition();
     node.SetLocalPosition({at.x, at.y, 0});
   };
-  place(copy);
+  place(copy, world);
   const auto settings = Director::GlobalSettings();
   if (!settings) return;
   engine::Node* made = engine::Templates::Instantiate(settings->Content().tutorialHandTemplate, &canvas->GetNode());
@@ -83,7 +84,8 @@ void CollectionTutorialView::Cover(engine::Node& copy, const engine::ui::RectTra
   hand_ = hand;
   if (hand == nullptr) return;
   hand->OnShown.Connect(this, &CollectionTutorialView::Hand_OnShown);
-  place(hand->GetNode());
+  const auto corners = rect.WorldCorners();
+  place(hand->GetNode(), corners[0] + ((corners[2] - corners[0]) * glm::vec3(fingertip, 0)));
   hand->Show();
 }
 

@@ -28,6 +28,10 @@ class CollectionTutorialView final : public engine::Component, public UI::IColle
   // The copies; the first of each among the children when not set.
   UI::LevelButton* button = nullptr;
   UI::RandomLevelButton* randomButton = nullptr;
+  // Where the hand's fingertip goes on each copy, as fractions of its rectangle from the bottom left:
+  // clear of what the copy says, so that the player reads what the hand points at.
+  glm::vec2 buttonFingertip{0.5F, 0.5F};
+  glm::vec2 randomButtonFingertip{0.5F, 0.5F};
 
   void Initialize(UI::LevelButton* target, glm::vec2 screenPoint) override;
   void Initialize(UI::RandomLevelButton* target, glm::vec2 screenPoint) override;
@@ -44,7 +48,7 @@ class CollectionTutorialView final : public engine::Component, public UI::IColle
   engine::ui::Canvas* Canvas();
   void CoverScreen();
   // Puts the copy at a screen point with the target's size, and the hand on it.
-  void Cover(engine::Node& copy, const engine::ui::RectTransform& target, glm::vec2 screenPoint);
+  void Cover(engine::Node& copy, const engine::ui::RectTransform& target, glm::vec2 screenPoint, glm::vec2 fingertip);
   void Hand_OnShown();
   void Copy_OnClick();
   void RandomCopy_OnClick(const LevelConfig& config);

@@ -34,6 +34,21 @@ bool Inside(Point point, const Json& object, double margin = 0) {
          point.y >= r[1].get<double>() - margin && point.y <= r[1].get<double>() + r[3].get<double>() + margin;
 }
 
+// The hand taps the copy where the player reads nothing: the fingertip is on the copy and off the middle
+// of each of its words (a level's number, the random button's title and line).
+void ExpectFingertipClearOfTheWords(const Json& copy, Point fingertip, const Json& tree) {
+  EXPECT_TRUE(Inside(fingertip, copy)) << copy.dump();
+  const std::string path = copy["path"].get<std::string>();
+  for (const auto& object : tree["objects"]) {
+    if (!object["path"].get<std::string>().starts_with(path + "/") || object.value("text", "").empty()) continue;
+    const auto& r = object["rect"];
+    const Json middle{{"rect",
+                       {r[0].get<double>() + (r[2].get<double>() / 4), r[1].get<double>() + (r[3].get<double>() / 4),
+                        r[2].get<double>() / 2, r[3].get<double>() / 2}}};
+    EXPECT_FALSE(Inside(fingertip, middle)) << object.dump();
+  }
+}
+
 bool IsComplete(Quarnel::Pellion::TutorialType type) {
   return Quarnel::Pellion::Director::Inventory()->Tutorial().IsComplete(type);
 }
@@ -98,9 +113,7 @@ TEST_F(TutorialJourney, AFirstLaunchTeachesTheGameByTouchesAlone) {
       return label ? label->value("text", "") : "";
     };
     EXPECT_EQ(number(overlay->copy), number(overlay->target));
-    const Point centre = Center(overlay->target);
-    EXPECT_NEAR(overlay->fingertip.x, centre.x, 1.5);
-    EXPECT_NEAR(overlay->fingertip.y, centre.y, 1.5);
+    ExpectFingertipClearOfTheWords(overlay->copy, overlay->fingertip, Tree());
     // Where the hand taps, the player taps; a second quick tap reports nothing more.
     Tap(overlay->fingertip, 1);
     Tap(overlay->fingertip, 10);
@@ -305,7 +318,7 @@ TEST_F(TutorialJourney, TheOnboardingBubblesLeaveTheStarsFree) {
 
 // On a phone, a tall phone and a tablet, in every shipped language and both layouts: the menu's copy of
 // the button to tap stands exactly over the real one, whole on the screen with its texts inside it, and
-// the hand's fingertip is on its centre with the whole hand on the screen. Set GLINTORA_UI_SHOT_DIR to keep
+// the hand's fingertip is on it, off its words, with the whole hand on the screen. Set GLINTORA_UI_SHOT_DIR to keep
 // a frame of each.
 TEST_F(TutorialJourney, TheCollectionTutorialPointsAtTheRealButton) {
   const Screen screens[] = {{"540x1080", "en"}, {"720x1280", "de"}, {"768x1024", "es"},
@@ -323,11 +336,9 @@ TEST_F(TutorialJourney, TheCollectionTutorialPointsAtTheRealButton) {
       const auto overlay = WaitForCollectionTutorial(900);
       ASSERT_TRUE(overlay.has_value());
       EXPECT_EQ(overlay->copy["rect"], overlay->target["rect"]);
-      const Point centre = Center(overlay->target);
-      EXPECT_NEAR(overlay->fingertip.x, centre.x, 1.5);
-      EXPECT_NEAR(overlay->fingertip.y, centre.y, 1.5);
       const std::string copy = overlay->copy["path"].get<std::string>();
       const Json tree = Tree();
+      ExpectFingertipClearOfTheWords(overlay->copy, overlay->fingertip, tree);
       for (const auto& object : tree["objects"]) {
         const std::string path = object["path"].get<std::string>();
         // Texts of the copy lie inside it; the hand's artwork lies on the screen.
