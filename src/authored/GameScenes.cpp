@@ -9,6 +9,7 @@
 #include "authored/screens/ScreenTemplates.h"
 #include "data/ContentLoader.h"
 #include "data/LevelPreset.h"
+#include "data/puzzle/PuzzleTextures.h"
 #include "data/styles/StylesSelectorWaker.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/animation/AnimationClip.h"
@@ -112,6 +113,7 @@ void RegisterPlaygroundScenes() {
 
 std::shared_ptr<GlobalSettings> LoadGameSettings(const std::filesystem::path& shareDir) {
   auto settings = LoadGlobalSettings(shareDir);
+  PuzzleTextures::SetContentFolder(shareDir);
   auto& playgrounds = settings->playgroundsSettings.availablePlaygrounds;
   playgrounds.push_back(std::make_shared<PlaygroundSettings>("Gameplay", kGameplayScene));
   playgrounds.push_back(std::make_shared<PlaygroundSettings>("Collection", kCollectionScene));

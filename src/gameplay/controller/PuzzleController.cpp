@@ -5,6 +5,7 @@
 #include "core/Director.h"
 #include "core/SoundsManager.h"
 #include "core/VibrationManager.h"
+#include "data/puzzle/PuzzleTextures.h"
 #include "gameplay/view/PuzzleView.h"
 #include "save/InventoryManager.h"
 #include "save/TutorialSaveData.h"
@@ -58,7 +59,8 @@ engine::Task<PuzzleController::AsyncOperationStatus> PuzzleController::Load(
 
 void PuzzleController::Initialize() {
   if (!data_) throw engine::InvalidOperationError("PuzzleController is not loaded");
-  if (auto* view = View()) view->Initialize(data_->Vertices(), data_->Preset(), nullptr);
+  // A realistic picture is its texture; flat colours draw on white.
+  if (auto* view = View()) view->Initialize(data_->Vertices(), data_->Preset(), PuzzleTextures::Of(data_->Preset()));
   if (const auto container = Director::Container()) {
     auto self = std::static_pointer_cast<PuzzleController>(shared_from_this());
     Foundation::ServiceContainerExtension::CreateServiceDescriptor(*container, std::move(self))

@@ -33,6 +33,8 @@ class PuzzleTrianglesMesh {
   static constexpr std::size_t kMaxTriangles = 21845;
   static constexpr std::string_view kShader = "Quarnel/Pellion/Puzzle/FillTriangle";
   static constexpr std::string_view kGradientWidthProperty = "_GradientWidth";
+  // 1 when the texture alone colours the picture (a realistic level), 0 when the triangles' colours do.
+  static constexpr std::string_view kRealisticProperty = "_Realistic";
   static constexpr float kEmptyFill = -1.0F;
 
   // Throws InvalidOperationError for a picture of more than kMaxTriangles triangles.

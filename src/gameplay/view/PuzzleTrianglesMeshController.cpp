@@ -18,6 +18,8 @@ void PuzzleTrianglesMeshController::CreateMesh(std::span<const PuzzleMeshTriangl
   mesh_.emplace(triangles);
   material_ = std::make_shared<engine::Material>();
   material_->shader = std::string(PuzzleTrianglesMesh::kShader);
+  // A level's texture colours the picture by itself; without one the triangles' colours do.
+  material_->parameters.Set(PuzzleTrianglesMesh::kRealisticProperty, texture ? 1.0F : 0.0F);
   material_->mainTexture = std::move(texture);
   material_->parameters.Set(PuzzleTrianglesMesh::kGradientWidthProperty, PuzzleTriangleHandler::kGradientWidth);
   material_->state.blend = engine::BlendMode::Alpha;

@@ -17,7 +17,8 @@ namespace Quarnel::Pellion {
 
 class PuzzleTrianglesMeshController final : public engine::Component {
  public:
-  // Builds the mesh once; the texture is the level's (null draws white). Throws InvalidOperationError
+  // Builds the mesh once; the texture is a realistic level's, which then shows instead of the triangles'
+  // colours (null draws the colours on white). Throws InvalidOperationError
   // for a second call or for a picture of more than 21,845 triangles.
   void CreateMesh(std::span<const PuzzleMeshTriangle> triangles, std::shared_ptr<engine::Texture> texture);
 

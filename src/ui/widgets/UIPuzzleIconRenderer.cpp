@@ -1,5 +1,6 @@
 #include "ui/widgets/UIPuzzleIconRenderer.h"
 
+#include "data/puzzle/PuzzleTextures.h"
 #include "engine/scene/RunStatic.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ void UIPuzzleIconRenderer::SetPuzzlePreset(std::shared_ptr<const PuzzlePreset> p
   preset_ = std::move(preset);
   std::shared_ptr<engine::Texture> texture;
   if (preset_ && preset_->isRealistic) {
-    if (const auto& resolve = engine::RunStatic<Resolver>::Get().resolve) texture = resolve(preset_->texture);
+    const auto& resolve = engine::RunStatic<Resolver>::Get().resolve;
+    texture = resolve ? resolve(preset_->texture) : PuzzleTextures::Find(preset_->texture);
   }
   SetTexture(std::move(texture));
   SetVerticesDirty();

@@ -12,7 +12,8 @@ namespace Quarnel::Pellion {
 
 class UIPuzzleIconRenderer : public engine::ui::Graphic {
  public:
-  // Turns a realistic preset's texture name into a texture; without one such presets draw untextured.
+  // Turns a realistic preset's texture name into a texture; without one the content folder's file
+  // (PuzzleTextures) is used.
   using TextureResolver = std::function<std::shared_ptr<engine::Texture>(const std::string&)>;
   static void SetTextureResolver(TextureResolver resolver);
 

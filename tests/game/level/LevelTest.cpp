@@ -4,8 +4,14 @@
 #include "gameplay/model/PuzzleVertex.h"
 #include "gameplay/view/PuzzleLineView.h"
 
+#include "data/puzzle/PuzzleTextures.h"
+#include "ui/widgets/UIPuzzleIconRenderer.h"
+
+#include "engine/render/Png.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "testkit/LogCapture.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +197,39 @@ TEST_F(LevelTest, ALineStretchesBetweenItsEnds) {
   EXPECT_EQ(level.view->LineCount(), 1u);
   EXPECT_EQ(level.view->RemoveLineFromTrack(7), line);
   EXPECT_EQ(level.view->RemoveLineFromTrack(7), nullptr);
+}
+
+// A realistic level's board and icon show the picture its preset names, read once from the content
+// folder; a flat level draws its colours on white, and a missing picture is an error that names it.
+TEST_F(LevelTest, ARealisticPictureShowsItsOwnTexture) {
+  const testkit::TempDir content("realistic");
+  std::filesystem::create_directories(content.Path() / "textures");
+  engine::WritePng({{2, 2}, std::vector<std::uint8_t>(16, 200)}, content.Path() / "textures" / "two.png");
+  PuzzleTextures::SetContentFolder(content.Path());
+
+  auto realistic = TwoSegmentPreset();
+  realistic->isRealistic = true;
+  realistic->texture = "textures/two.png";
+  const Level level = StartLevel("two", realistic);
+  const auto& material = level.view->TrianglesMesh()->Material();
+  ASSERT_NE(material->mainTexture, nullptr);
+  EXPECT_EQ(material->mainTexture->Size(), glm::ivec2(2, 2));
+  EXPECT_EQ(material->parameters.FloatOr("_Realistic", -1), 1.0F);
+  auto* icon = engine::Node::Create("Icon")->AddComponent<UIPuzzleIconRenderer>();
+  icon->GetNode().AddComponent<engine::ui::RectTransform>();
+  icon->SetPuzzlePreset(realistic);
+  EXPECT_EQ(icon->Texture(), material->mainTexture);
+
+  const Level flat = StartLevel("flat", TwoSegmentPreset());
+  EXPECT_EQ(flat.view->TrianglesMesh()->Material()->mainTexture, nullptr);
+  EXPECT_EQ(flat.view->TrianglesMesh()->Material()->parameters.FloatOr("_Realistic", -1), 0.0F);
+
+  realistic->texture = "textures/gone.png";
+  EXPECT_EQ(PuzzleTextures::Of(*realistic), nullptr);
+  EXPECT_EQ(PuzzleTextures::Of(*realistic), nullptr);
+  const auto errors = testkit::TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("gone.png"), std::string::npos);
 }
 
 }  // namespace
