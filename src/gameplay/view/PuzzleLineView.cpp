@@ -129,6 +129,9 @@ void PuzzleLineView::Update() {
       dotsOffset_ = std::fmod(dotsOffset_ + look.dotsOffsetAdvance, 2.0F);
     }
     if (look.color) color_ = *look.color;
+    // The fading line's time and alpha, frame by frame, for whoever tunes its curves.
+    if (run.highlight->kind == LineHighlightKind::IncorrectDisappear && look.color)
+      engine::log::Debug("{0} - {1}", run.clock.Time(), look.color->a);
     ApplyColorAndDots();
   }
 }
@@ -150,10 +153,7 @@ void PuzzleLineView::HighlightIncorrectAndDisappear() {
 
 engine::Task<> PuzzleLineView::DisappearAsync() {
   const auto token = DestroyToken();
-  while (!token.IsCancellationRequested() && IsPlaying("incorrect_disappear")) {
-    engine::log::Debug("Line {} disappearing", id_);
-    co_await engine::NextFrame(token);
-  }
+  while (!token.IsCancellationRequested() && IsPlaying("incorrect_disappear")) co_await engine::NextFrame(token);
   if (!token.IsCancellationRequested()) engine::Destroy(&GetNode());
 }
 

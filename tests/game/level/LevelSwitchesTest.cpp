@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 
 namespace leveltest {
@@ -105,13 +107,18 @@ TEST_F(LevelSwitches, EachSwitchHasItsEffectOnlyWhenOn) {
          const auto lines = Lines(level);
          return lines.size() == 1 && lines[0]->IsPlaying("dots");
        }},
-      // A refused line flashes and fades instead of vanishing at once.
+      // A refused line flashes and fades instead of vanishing at once, its time and alpha logged each frame.
       {"is_incorrect_line_remove_animation_enabled",
        {{"is_undo_step_available", false}},
        [this](const Level& level) {
          Drag(level, 0, 3);
+         Frame();
          const auto lines = Lines(level);
-         return lines.size() == 1 && lines[0]->IsPlaying("incorrect_disappear");
+         const std::regex fading(R"(^[0-9.e-]+ - [0-9.e-]+$)");
+         const bool logged = std::ranges::any_of(testkit::Logged(), [&](const testkit::LoggedLine& line) {
+           return line.level == engine::log::Level::Debug && std::regex_match(line.text, fading);
+         });
+         return lines.size() == 1 && lines[0]->IsPlaying("incorrect_disappear") && logged;
        }},
       // Both stars of a needed line light up.
       {"is_correct_connection_animation_enabled",
