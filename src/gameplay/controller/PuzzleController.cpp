@@ -290,7 +290,10 @@ bool PuzzleController::RemoveActiveConnection(const PuzzleConnection& connection
 
 void PuzzleController::RemoveVertexActiveConnections(const PuzzleVertex& vertex) {
   if (!data_) return;
-  for (const auto& c : data_->GetVertexActiveConnections(vertex)) RemoveActiveConnection(c);
+  const auto lines = data_->GetVertexActiveConnections(vertex);
+  // The segment's double-tap undos count the taps that took lines away, not the lines.
+  if (!lines.empty()) data_->IncreaseSegmentDoubleTapUndosCount();
+  for (const auto& c : lines) RemoveActiveConnection(c);
 }
 
 bool PuzzleController::TryUndo() {

@@ -110,8 +110,8 @@ TEST_F(RemoteLevelTest, AQuietSpellMakesTwoStarsPulse) {
   EXPECT_FLOAT_EQ(inactivity->Timer(), 0.0F);
 }
 
-// Two presses on one star within 0.25 s take its wrong lines away; slower ones, or presses on two
-// stars, do not.
+// Two presses on one star within 0.25 s take its wrong lines away, counted as one double-tap undo;
+// slower ones, or presses on two stars, do not.
 TEST_F(RemoteLevelTest, ADoubleTapRemovesAStarsWrongLines) {
   Configure({{"is_undo_step_available", true}});
   const Level level = StartLevel("kite", Kite());
@@ -132,10 +132,17 @@ TEST_F(RemoteLevelTest, ADoubleTapRemovesAStarsWrongLines) {
   tap(3, 0);  // another star
   EXPECT_EQ(level.controller->Data()->ActiveConnections().size(), 1u);
   Frame(30);
+  EXPECT_EQ(level.controller->Data()->SegmentDoubleTapUndosCount(), 0);
   tap(0, 10);
   tap(0, 0);  // 0.2 s after the first
   EXPECT_TRUE(level.controller->Data()->ActiveConnections().empty());
   EXPECT_FALSE(level.view->HasLine(0, 3));
+  // One double-tap undo in the segment's statistics, and no undo.
+  EXPECT_EQ(level.controller->Data()->SegmentDoubleTapUndosCount(), 1);
+  EXPECT_EQ(level.controller->Data()->SegmentUndosCount(), 0);
+  tap(0, 10);
+  tap(0, 0);  // nothing left to take away
+  EXPECT_EQ(level.controller->Data()->SegmentDoubleTapUndosCount(), 1);
 }
 
 struct RemovalLog : engine::Object {
