@@ -216,10 +216,15 @@ TEST_F(WebRemoteConfigTest, ValuesConvertByTheRequestedType) {
   settings.defaultValues = {{"is_scenes_available", "true"}, {"screen", "\"V3\""}, {"list", "[\"a\",\"b\"]"}};
   auto service = Make(settings);
   FetchWith(*service, 200,
-            R"({"is_scenes_available": "yes", "n": "12", "flag": 1, "map": "{\"forest\": 3}", "name": 7})");
+            R"({"is_scenes_available": "yes", "n": "12", "flag": 1, "map": "{\"forest\": 3}", "name": 7,
+                "delay": 800.0, "half": 2.5, "huge": 1e12})");
   EXPECT_TRUE(Read<bool>(*service, "is_scenes_available"));  // "yes" does not convert: the default answers
   EXPECT_EQ(service->JsonData()["is_scenes_available"], "true");
   EXPECT_EQ(Read<int>(*service, "n"), 12);
+  EXPECT_EQ(Read<int>(*service, "delay"), 800);
+  EXPECT_EQ(Read<int>(*service, "half"), 2);
+  int huge = 0;
+  EXPECT_FALSE(service->TryGetValue("huge", huge));
   EXPECT_TRUE(Read<bool>(*service, "flag"));
   EXPECT_EQ((Read<std::map<std::string, int>>(*service, "map").at("forest")), 3);
   EXPECT_EQ(Read<std::string>(*service, "name"), "7");

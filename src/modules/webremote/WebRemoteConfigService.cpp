@@ -18,6 +18,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -65,6 +66,12 @@ bool ConvertValue(const nlohmann::json& json, const RemoteValueOut& value) {
       if (json.is_number_integer()) {
         const auto number = json.get<long long>();
         if (number < INT32_MIN || number > INT32_MAX) return false;
+        return value.As<std::int32_t>() = static_cast<std::int32_t>(number), true;
+      }
+      if (json.is_number_float()) {
+        // A server may write 800.0 for 800: rounded to the nearest, a half to the even neighbour.
+        const double number = std::nearbyint(json.get<double>());
+        if (!(number >= INT32_MIN && number <= INT32_MAX)) return false;
         return value.As<std::int32_t>() = static_cast<std::int32_t>(number), true;
       }
       if (json.is_boolean()) return value.As<std::int32_t>() = json.get<bool>() ? 1 : 0, true;
