@@ -63,6 +63,8 @@ bool SoundsManager::IsSoundsEnabled() const {
 
 void SoundsManager::SetIsSoundsEnabled(bool enabled) {
   if (auto* general = General()) general->SetIsSoundsEnabled(enabled);
+  // Also cuts the sounds that still play; each new one plays at its own volume again once switched on.
+  if (audio_) audio_->SetSoundsVolume(enabled ? 1.0f : 0.0f);
   SetUserProperty("sounds", enabled);
 }
 

@@ -2,6 +2,7 @@
 #include "testkit/LogCapture.h"
 #include "testkit/TempDir.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,10 +72,18 @@ TEST(MixerAudio, ClipsAreCheckedWhenLoadedAndPlayAsMusicOrSound) {
     EXPECT_TRUE(testkit::TakeErrors().empty()) << "a good file loads quietly";
     audio.PlayMusic(tone, 0.5F, true);
     audio.SetMusicVolume(0);
-    audio.PlaySound(tone, 1);
+    audio.PlaySound(tone, 0.5F);
     audio.PlaySound(tone, 1);
     audio.StopMusic();
     EXPECT_TRUE(testkit::TakeErrors().empty()) << "it plays as music and, twice, as a sound";
+    // The sounds' switch scales what plays, and each sound keeps its own volume under it.
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    audio.SetSoundsVolume(0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+    audio.SetSoundsVolume(1);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
 
     for (const char* bad : {"notes.wav", "missing.wav"}) {
       const auto clip = audio.Load("bad", dir.Path() / bad);

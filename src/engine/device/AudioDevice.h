@@ -26,6 +26,9 @@ class AudioDevice {
   virtual void StopMusic() = 0;
   // Plays the clip once over whatever plays already.
   virtual void PlaySound(const AudioClip& clip, float volume) = 0;
+  // Scales every one-shot sound, those playing and those to come, on top of each one's own volume. 1 at
+  // the start.
+  virtual void SetSoundsVolume(float volume) = 0;
   // False when there is no device to hear.
   virtual bool Audible() const = 0;
 };

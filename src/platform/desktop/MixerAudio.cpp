@@ -24,7 +24,7 @@ MixerAudio::MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  Mix_AllocateChannels(16);
+  Mix_AllocateChannels(kChannels);
   open_ = true;
 }
 
@@ -90,7 +90,17 @@ void MixerAudio::PlaySound(const engine::AudioClip& clip, float volume) {
     }
   }
   const int channel = Mix_PlayChannel(-1, sound->chunk, 0);
-  if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (channel < 0 || channel >= kChannels) return;
+  channelVolumes_[channel] = volume;
+  Mix_Volume(channel, MixerVolume(volume * soundsVolume_));
+}
+
+void MixerAudio::SetSoundsVolume(float volume) {
+  soundsVolume_ = volume;
+  if (!open_) return;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    Mix_Volume(channel, MixerVolume(channelVolumes_[channel] * soundsVolume_));
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // kept. Without an audio device it says so once and the game runs silently.
 #include "engine/device/AudioDevice.h"
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,7 @@ class MixerAudio final : public engine::AudioDevice {
   void SetMusicVolume(float volume) override;
   void StopMusic() override;
   void PlaySound(const engine::AudioClip& clip, float volume) override;
+  void SetSoundsVolume(float volume) override;
   bool Audible() const override { return open_; }
 
  private:
@@ -37,8 +39,12 @@ class MixerAudio final : public engine::AudioDevice {
 
   Clip* Find(const engine::AudioClip& clip);
 
+  static constexpr int kChannels = 16;
+
   bool open_ = false;
   std::vector<Clip> clips_;  // by clip id - 1
+  float soundsVolume_ = 1.0F;
+  std::array<float, kChannels> channelVolumes_{};  // each channel's own sound volume, before soundsVolume_
 };
 
 }  // namespace platform

@@ -82,9 +82,11 @@ class SimulatedDevice final : public engine::Clock,
   void SetMusicVolume(float volume) override { musicVolume_ = volume; }
   void StopMusic() override { music_.reset(); }
   void PlaySound(const engine::AudioClip& clip, float volume) override;
+  void SetSoundsVolume(float volume) override { soundsVolume_ = volume; }
   bool Audible() const override { return true; }
   std::optional<std::string> Music() const { return music_; }
   float MusicVolume() const { return musicVolume_; }
+  float SoundsVolume() const { return soundsVolume_; }
 
   // HTTP: answers are scripted by address and delivered at once.
   void SetResponse(const std::string& url, engine::HttpResponse response) { scripted_[url] = std::move(response); }
@@ -135,6 +137,7 @@ class SimulatedDevice final : public engine::Clock,
   std::vector<std::string> clips_;
   std::optional<std::string> music_;
   float musicVolume_ = 1;
+  float soundsVolume_ = 1;
   std::map<std::string, engine::HttpResponse> scripted_;
   std::map<engine::HttpRequestId, engine::HttpResponse> pending_;
   std::vector<std::string> requested_;

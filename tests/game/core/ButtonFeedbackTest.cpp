@@ -27,6 +27,7 @@ struct Audio final : engine::AudioDevice {
   engine::AudioClip Load(const std::string& name, const std::filesystem::path& /*file*/) override { return {1, name}; }
   void PlayMusic(const engine::AudioClip& /*clip*/, float /*volume*/, bool /*loop*/) override {}
   void SetMusicVolume(float /*volume*/) override {}
+  void SetSoundsVolume(float /*volume*/) override {}
   void StopMusic() override {}
   void PlaySound(const engine::AudioClip& clip, float /*volume*/) override { sounds.push_back(clip.name); }
   bool Audible() const override { return true; }

@@ -135,6 +135,7 @@ struct RecordingAudio final : engine::AudioDevice {
     played.emplace_back("music " + clip.name, volume);
   }
   void SetMusicVolume(float volume) override { played.emplace_back("music volume", volume); }
+  void SetSoundsVolume(float volume) override { played.emplace_back("sounds volume", volume); }
   void StopMusic() override {}
   void PlaySound(const engine::AudioClip& clip, float volume) override {
     played.emplace_back(clip.name + " " + std::to_string(clip.id), volume);
@@ -152,16 +153,20 @@ TEST_F(HelpersTest, SoundsPlayTheLastEntryOfAKeyAndMuteToVolumeZero) {
   sounds.PlaySound("nothing");
   sounds.SetIsSoundsEnabled(false);
   sounds.PlaySound("click");
+  sounds.SetIsSoundsEnabled(true);
   sounds.PlayMusic("background_music");
   sounds.SetIsMusicEnabled(false);
   sounds.SetIsMusicEnabled(true);
   EXPECT_EQ(audio.loaded, (std::vector<std::string>{"sounds/b.wav", "sounds/m.wav"}));
+  // Switching sounds off also silences the sounds that still play.
   EXPECT_EQ(audio.played, (std::vector<std::pair<std::string, float>>{{"click 1", 0.8f},
+                                                                      {"sounds volume", 0.0f},
                                                                       {"click 1", 0.0f},
+                                                                      {"sounds volume", 1.0f},
                                                                       {"music background_music", 0.6f},
                                                                       {"music volume", 0.0f},
                                                                       {"music volume", 1.0f}}));
-  EXPECT_FALSE(Director::Inventory()->General().IsSoundsEnabled());
+  EXPECT_TRUE(Director::Inventory()->General().IsSoundsEnabled());
 }
 
 }  // namespace
