@@ -7,6 +7,7 @@
 #include "authored/TutorialTemplates.h"
 #include "authored/dioramas/Dioramas.h"
 #include "authored/screens/ScreenTemplates.h"
+#include "core/ApplicationStateTracker.h"
 #include "data/ContentLoader.h"
 #include "data/LevelPreset.h"
 #include "data/puzzle/PuzzleTextures.h"
@@ -48,6 +49,9 @@ using engine::Node;
 using engine::ui::RectTransform;
 
 const kit::Theme& Look() { return kit::GetTheme("default"); }
+
+// The object that lives from the end of the start-up to the exit and reports the application's state.
+constexpr const char* kApplicationStateTemplate = "App/ApplicationState";
 
 // The loading screen's constellation: three stars joined by two lines, in canvas units from the centre.
 constexpr std::array<glm::vec2, 3> kStars{{{-150, 260}, {170, 360}, {40, 120}}};
@@ -170,6 +174,10 @@ void BuildLoadingScene(std::shared_ptr<const GlobalSettings> settings) {
   auto* loader = root->AddComponent<AppLoader>();
   loader->globalSettings = std::move(settings);
   loader->messageLabel = &message;
+  // Made once the host is up, so that the opening it reports is sent; it outlives the loading scene.
+  engine::Templates::Register(kApplicationStateTemplate,
+                              [](Node& tracker) { tracker.AddComponent<ApplicationStateTracker>(); });
+  loader->postinitInstantiations = {engine::Templates::Find(kApplicationStateTemplate)};
   root->AddComponent<engine::Animator>()->SetController(LoadingAnimation());
 
   FollowStyle(*root);

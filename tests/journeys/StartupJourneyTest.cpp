@@ -1,5 +1,5 @@
 // From a cold start to the first level and back again: the loading scene, the first playground, the
-// install analytics, and a restart on the same saves.
+// install and opening analytics, and a restart on the same saves.
 #include "GameJourney.h"
 
 #include "testkit/LogCapture.h"
@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,13 @@ TEST_F(StartupJourney, AFirstLaunchOpensTheOnboardingLevelAndSendsTheInstallOnce
   ASSERT_TRUE(StepUntil([&] { return Object("Loading").is_null(); }, 60)) << "the loading scene stays";
   const auto tracked = Calls("track");
   EXPECT_EQ(std::ranges::count(tracked, "app_install"), 1);
+  EXPECT_EQ(std::ranges::count(tracked, "open_app"), 1);
+  // Going to the background and coming back are reported too.
+  host->Device().SetVisible(false);
+  Step(3);
+  host->Device().SetVisible(true);
+  Step(3);
+  EXPECT_EQ(Calls("track"), (std::vector<std::string>{"close_app", "open_app"}));
   // The first segment is one line between two stars.
   const Json board = Board();
   EXPECT_EQ(board["segment"], 0);
