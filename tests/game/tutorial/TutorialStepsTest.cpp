@@ -15,6 +15,7 @@
 #include "gameplay/model/PuzzleVertex.h"
 #include "save/InventoryManager.h"
 #include "tutorial/OnboardingSteps.h"
+#include "tutorial/TutorialComplexGameplayStep.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialDynamicDoubleTapStep.h"
 #include "tutorial/TutorialGameplayZoomStep.h"
@@ -159,6 +160,55 @@ TEST_F(TutorialStepsTest, AMessageStepShowsOneBubbleAndWaitsForItToGo) {
   EXPECT_EQ(Bubbles().size(), 1U);
   owned->TryHide();
   Frame(30);
+}
+
+// A step of steps shows them in turn, each once the one before has gone, and ends after the last; hidden,
+// it hides the one on screen. A completed segment ends it: the step then on screen goes, and the next
+// does not come.
+TEST_F(TutorialStepsTest, AStepOfStepsShowsThemInTurn) {
+  const Level level = StartLevel("kite", Kite());
+  Frame();
+  auto first = std::make_shared<TutorialRemainingConnectionsStep>();
+  auto second = std::make_shared<TutorialTrianglesFillStep>();
+  auto steps =
+      std::make_shared<TutorialComplexGameplayStep>(std::vector<std::shared_ptr<TutorialGameplayStep>>{first, second});
+  EXPECT_TRUE(steps->TryShow());
+  EXPECT_FALSE(steps->TryShow());
+  EXPECT_EQ(first->State(), TutorialStepState::Shown);
+  EXPECT_EQ(second->State(), TutorialStepState::Hidden);
+  Frame(30);
+  first->TryHide();
+  Frame();
+  EXPECT_EQ(second->State(), TutorialStepState::Hidden) << "the first bubble is still going";
+  Frame(30);
+  EXPECT_EQ(steps->CurrentStep(), 1);
+  EXPECT_EQ(BubbleText(), "Correct triangles paint up");
+  auto wait = steps->WaitForHide();
+  EXPECT_TRUE(steps->TryHide());
+  EXPECT_EQ(second->State(), TutorialStepState::Hidden);
+  Frame();
+  EXPECT_FALSE(wait.IsDone());
+  Frame(30);
+  EXPECT_TRUE(wait.IsDone());
+  EXPECT_TRUE(Bubbles().empty());
+
+  steps->TryShow();
+  EXPECT_EQ(steps->CurrentStep(), 0);
+  EXPECT_EQ(first->State(), TutorialStepState::Shown);
+  bus->Publish(PuzzleSegmentCompleteEvent{0, level.controller->Data()});
+  EXPECT_EQ(steps->State(), TutorialStepState::Hidden);
+  Frame(40);
+  EXPECT_EQ(second->State(), TutorialStepState::Hidden);
+  EXPECT_TRUE(Bubbles().empty());
+
+  steps->TryShow();
+  first->TryHide();
+  Frame(30);
+  ASSERT_EQ(second->State(), TutorialStepState::Shown);
+  second->TryHide();
+  Frame(30);
+  EXPECT_EQ(steps->State(), TutorialStepState::Hidden);
+  EXPECT_TRUE(steps->WaitForHide().IsDone());
 }
 
 // The first step's hand sweeps from the first open star to the second, again and again, until any line
