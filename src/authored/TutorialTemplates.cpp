@@ -213,6 +213,8 @@ void Hand(Node& root) {
   engine::ui::Label& icon = Icon(*art, "Icon", "touch_app", kHandSize, kit::Hex(0xFFFFFF));
   icon.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
   icon.GetRectTransform().SetAnchoredPosition(offset);
+  hand->art = art;
+  hand->artReach = {kFingertip.y * kHandSize, (1 - kFingertip.y) * kHandSize};
 
   Node* pinch = Node::Create("Pinch", &root);
   RectTransform::Of(*pinch).SetSizeDelta({0, 0});

@@ -4,8 +4,12 @@
 
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 
@@ -99,6 +103,19 @@ void TutorialHand::RefreshCanvas() {
 void TutorialHand::PlaceAt(glm::vec3 point) {
   RefreshCanvas();
   TutorialPlacement::Place(GetNode(), canvas, targetsLayer_, point);
+  KeepArtOnCanvas();
+}
+
+// A button at the bottom of the screen would have the palm below it, off the screen: the hand then
+// comes from above. Decided upright each time it is placed, so that it turns back once there is room.
+void TutorialHand::KeepArtOnCanvas() {
+  if (art == nullptr || canvas == nullptr) return;
+  const engine::Node& space = canvas->GetNode();
+  const engine::ui::Rect area = canvas->GetRectTransform().GetRect();
+  const float tip = space.InverseTransformPoint(GetNode().Position()).y;
+  const float low = space.InverseTransformPoint(GetNode().TransformPoint({0, -artReach.x, 0})).y;
+  const bool over = low < area.min.y && tip + (tip - low) <= area.Max().y;
+  art->SetLocalRotation(over ? glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : glm::quat(1, 0, 0, 0));
 }
 
 void TutorialHand::PlaceAt(const engine::Node& target) { PlaceAt(target.Position()); }

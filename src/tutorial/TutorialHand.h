@@ -10,6 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Signal.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 
@@ -36,6 +38,10 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   engine::Signal<> OnHidden;
   engine::Signal<> OnTargetReached;
   engine::Animator* animator = nullptr;
+  // The artwork that hangs from the fingertip, and how far it reaches below and above it (the hand's
+  // units). Where the art would leave the bottom of the canvas, it is turned over to point down.
+  engine::Node* art = nullptr;
+  glm::vec2 artReach{0, 0};
 
   void Show();
   void Hide();
@@ -77,6 +83,7 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   void Fire(const std::string& trigger);
   void RefreshCanvas();
   void Sweep();
+  void KeepArtOnCanvas();
 
   engine::ui::Canvas* canvas = nullptr;
   engine::Ref<engine::Node> lastParent;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace tutorialjourney {
 namespace {
@@ -176,6 +178,17 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   ASSERT_TRUE(target.has_value());
   EXPECT_NEAR(fingertip.x, target->x, 1.5);
   EXPECT_NEAR(fingertip.y, target->y, 1.5);
+  // The whole hand is on the screen, whichever way it points.
+  for (const auto& art : WithComponent("Label")) {
+    if (!art["path"].get<std::string>().ends_with("Hand/Art/Icon")) continue;
+    const auto& r = art["rect"];
+    EXPECT_TRUE(r[0].get<double>() >= 0 && r[1].get<double>() >= 0 && r[0].get<double>() + r[2].get<double>() <= 540 &&
+                r[1].get<double>() + r[3].get<double>() <= 1080)
+        << art.dump();
+  }
+  if (const char* shots = std::getenv("GLINTORA_UI_SHOT_DIR")) {
+    host->Shot((std::filesystem::path(shots) / (std::string("assist-") + c.name + ".png")).string());
+  }
   // Every bubble lies whole on the screen, clear of the others, and covers no open star but the one it
   // stands over.
   const Json board = Board();
