@@ -275,11 +275,10 @@ TEST_F(AssistJourney, AnInterruptedHintTutorialComesBack) {
   EXPECT_FALSE(IsComplete(TutorialType::Hint));
 }
 
-// The game closed while an assist tutorial locks the board or the buttons starts again with neither
-// locked.
+// The game closed during any assist tutorial (each locks the board or some buttons while it shows)
+// starts again with neither locked.
 TEST_F(AssistJourney, QuittingDuringALockingStepLeavesAGameThatGoesOn) {
   for (const AssistCase& c : kCases) {
-    if (!c.wrongLine && !c.hard) continue;
     savesFolder = std::string("saves-") + c.name;
     EnterLevel(c);
     if (c.wrongLine) ASSERT_TRUE(DrawWrongLine());
