@@ -8,6 +8,9 @@
 #include "gameplay/model/PuzzleVertex.h"
 #include "gameplay/view/PuzzleVertexView.h"
 #include "save/InventoryManager.h"
+#include "tutorial/TutorialMessage.h"
+
+#include "engine/ui/Label.h"
 
 #include "foundation/services/IServiceContainer.h"
 
@@ -115,7 +118,7 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
   // Plays into the level after the first `completed` ones, from the collection.
   void EnterLevel(const AssistCase& c) {
     WriteSaves(c.completed, c.completed, {{"Onboarding", 1}, {"Collection", 1}});
-    Launch(c.remote);
+    Launch(c.remote, "540x1080", lang);
     if (c.answered.is_object()) AnswerRemote(c.answered);
     ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
     Step(30);
@@ -152,7 +155,50 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
     return false;
   }
 
+  // Every bubble lies whole on the screen with its words inside it, clear of the other bubbles, and
+  // covers no open star but the one it stands over (`target`, the star to double-tap).
+  void ExpectBubblesClear(const AssistCase& c, Point target) {
+    for (auto* message : host->App().GetEngine().Scenes().FindObjectsOfType<Quarnel::Pellion::TutorialMessage>()) {
+      engine::ui::Label* label = message->Label();
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(label->GetLayout().fits) << c.name << " " << lang << ": " << label->Text();
+    }
+    const Json board = Board();
+    const auto bubbles = WithComponent("TutorialMessage");
+    for (std::size_t i = 0; i + 1 < bubbles.size(); ++i) {
+      for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+        const auto& a = bubbles[i]["rect"];
+        const auto& b = bubbles[j]["rect"];
+        EXPECT_FALSE(a[0].get<double>() < b[0].get<double>() + b[2].get<double>() &&
+                     b[0].get<double>() < a[0].get<double>() + a[2].get<double>() &&
+                     a[1].get<double>() < b[1].get<double>() + b[3].get<double>() &&
+                     b[1].get<double>() < a[1].get<double>() + a[3].get<double>())
+            << lang << " " << bubbles[i].dump() << bubbles[j].dump();
+      }
+    }
+    for (const auto& bubble : bubbles) {
+      const auto& r = bubble["rect"];
+      const double left = r[0].get<double>();
+      const double top = r[1].get<double>();
+      const double right = left + r[2].get<double>();
+      const double bottom = top + r[3].get<double>();
+      EXPECT_GE(left, 0) << lang << " " << bubble.dump();
+      EXPECT_GE(top, 0) << lang << " " << bubble.dump();
+      EXPECT_LE(right, 540) << lang << " " << bubble.dump();
+      EXPECT_LE(bottom, 1080) << lang << " " << bubble.dump();
+      const double star = 1080 * 0.03;
+      for (const auto& vertex : board["vertices"]) {
+        const double x = vertex["x"].get<double>();
+        const double y = vertex["y"].get<double>();
+        if (c.act == Act::DoubleTap && std::abs(x - target.x) < 1 && std::abs(y - target.y) < 1) continue;
+        EXPECT_FALSE(x + star > left && x - star < right && y + star > top && y - star < bottom)
+            << lang << " " << bubble["path"] << " covers star " << vertex["index"];
+      }
+    }
+  }
+
   std::string level;
+  std::string lang = "en";
 };
 
 TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
@@ -189,40 +235,7 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   if (const char* shots = std::getenv("GLINTORA_UI_SHOT_DIR")) {
     host->Shot((std::filesystem::path(shots) / (std::string("assist-") + c.name + ".png")).string());
   }
-  // Every bubble lies whole on the screen, clear of the others, and covers no open star but the one it
-  // stands over.
-  const Json board = Board();
-  const auto bubbles = WithComponent("TutorialMessage");
-  for (std::size_t i = 0; i + 1 < bubbles.size(); ++i) {
-    for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
-      const auto& a = bubbles[i]["rect"];
-      const auto& b = bubbles[j]["rect"];
-      EXPECT_FALSE(a[0].get<double>() < b[0].get<double>() + b[2].get<double>() &&
-                   b[0].get<double>() < a[0].get<double>() + a[2].get<double>() &&
-                   a[1].get<double>() < b[1].get<double>() + b[3].get<double>() &&
-                   b[1].get<double>() < a[1].get<double>() + a[3].get<double>())
-          << bubbles[i].dump() << bubbles[j].dump();
-    }
-  }
-  for (const auto& bubble : bubbles) {
-    const auto& r = bubble["rect"];
-    const double left = r[0].get<double>();
-    const double top = r[1].get<double>();
-    const double right = left + r[2].get<double>();
-    const double bottom = top + r[3].get<double>();
-    EXPECT_GE(left, 0) << bubble.dump();
-    EXPECT_GE(top, 0) << bubble.dump();
-    EXPECT_LE(right, 540) << bubble.dump();
-    EXPECT_LE(bottom, 1080) << bubble.dump();
-    const double star = 1080 * 0.03;
-    for (const auto& vertex : board["vertices"]) {
-      const double x = vertex["x"].get<double>();
-      const double y = vertex["y"].get<double>();
-      if (c.act == Act::DoubleTap && std::abs(x - target->x) < 1 && std::abs(y - target->y) < 1) continue;
-      EXPECT_FALSE(x + star > left && x - star < right && y + star > top && y - star < bottom)
-          << bubble["path"] << " covers star " << vertex["index"];
-    }
-  }
+  ExpectBubblesClear(c, *target);
   if (c.locked) {
     EXPECT_TRUE(Board()["blocked"].get<bool>());
     Step(3 * 60 + 10);
@@ -253,6 +266,34 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, AssistJourney, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<AssistCase>& info) { return info.param.name; });
+
+// In every shipped language, on the narrowest screen: each assist tutorial's bubbles hold their words and
+// leave the stars free. Set GLINTORA_UI_SHOT_DIR to keep a frame of each.
+TEST_F(AssistJourney, TheBubblesFitInEveryLanguage) {
+  const char* shots = std::getenv("GLINTORA_UI_SHOT_DIR");
+  for (const char* language : {"de", "es", "fr", "pt", "ru"}) {
+    for (const AssistCase& c : kCases) {
+      lang = language;
+      savesFolder = std::string("saves-") + language + "-" + c.name;
+      EnterLevel(c);
+      if (c.wrongLine) ASSERT_TRUE(DrawWrongLine()) << c.name;
+      ASSERT_TRUE(StepUntil([&] { return Bubble().has_value(); }, 300)) << language << " " << c.name;
+      Step(30);
+      Point target;
+      if (c.act == Act::DoubleTap) {
+        const auto vertex = Puzzle()->GetVertexWithMostIncorrectConnections();
+        ASSERT_NE(vertex, nullptr);
+        target = Vertex(vertex->Data()->Index()).value_or(Point{});
+      }
+      ExpectBubblesClear(c, target);
+      if (shots != nullptr) {
+        host->Shot(
+            (std::filesystem::path(shots) / (std::string("assist-") + c.name + "-" + language + ".png")).string());
+      }
+      Quit();
+    }
+  }
+}
 
 // A wrong line while the hint tutorial is on: the undo tutorial takes its place, and once the wrong line
 // is undone the hint tutorial comes back.
