@@ -93,6 +93,9 @@ void Engine::Draw() {
 }
 
 void Engine::Run() {
+  // The window shows what there is (before any scene, the background) at once, rather than staying
+  // empty while the first frame builds the first scene.
+  Draw();
   while (!quit_) {
     const double start = ClockSeconds();
     const bool hidden = device_.display != nullptr && !device_.display->Visible();

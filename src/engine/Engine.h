@@ -55,8 +55,8 @@ class Engine {
 
   // Runs one frame at the clock's current reading.
   void Step();
-  // Steps until Quit, holding the target frame rate; while paused or hidden it steps ten times a
-  // second and does not draw.
+  // Draws what there is, then steps until Quit, holding the target frame rate; while paused or hidden
+  // it steps ten times a second and does not draw.
   void Run();
   void Quit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }

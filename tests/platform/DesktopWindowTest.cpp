@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <glm/ext/matrix_clip_space.hpp>
 
 namespace platform {
 namespace {
@@ -94,6 +95,44 @@ TEST_F(DesktopWindowTest, CtrlDragMakesATwoFingerPinch) {
   ASSERT_EQ(frame.touches.size(), 2U);
   EXPECT_EQ(frame.touches[1].phase, TouchPhase::Ended);
   EXPECT_TRUE(window->Poll().touches.empty());
+}
+
+TEST_F(DesktopWindowTest, AFrameOfClearsAloneShowsItsColourAndDrawingResumesAfterIt) {
+  const glm::vec4 night{0, 0, 1, 1};
+  engine::DrawList list;
+  list.size = window->Size();
+  list.passes.emplace_back().clearColor = glm::vec4(1, 1, 1, 1);
+  list.passes.emplace_back().clearColor = night;
+  const auto allOf = [](const engine::Image& image, glm::u8vec4 pixel) {
+    for (int y = 0; y < image.size.y; ++y) {
+      for (int x = 0; x < image.size.x; ++x) {
+        if (image.At(x, y) != pixel) return false;
+      }
+    }
+    return !image.rgba.empty();
+  };
+  ASSERT_TRUE(window->Submit(list));
+  EXPECT_EQ(window->Stats().drawCalls, 0U);
+  auto shot = window->Screenshot();
+  EXPECT_EQ(shot.size, glm::ivec2(100, 300));
+  EXPECT_TRUE(allOf(shot, {0, 0, 255, 255})) << "the last pass's clear";
+
+  // A batch over the whole screen: the frame goes through the antialiased target.
+  auto& pass = list.passes.back();
+  pass.projection = glm::ortho(0.0F, 1.0F, 0.0F, 1.0F, -1.0F, 1.0F);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  mesh->SetColors(std::vector<glm::vec4>(6, glm::vec4(1, 0, 0, 1)));
+  mesh->SetIndices({0, 1, 2, 3, 4, 5});
+  pass.batches.push_back(engine::Batch::Of(mesh, {.shader = std::string(engine::shaders::UnlitColor)}, glm::mat4(1)));
+  ASSERT_TRUE(window->Submit(list));
+  EXPECT_EQ(window->Stats().drawCalls, 1U);
+  EXPECT_TRUE(allOf(window->Screenshot(), {255, 0, 0, 255}));
+
+  pass.batches.clear();
+  pass.clearColor = glm::vec4(0, 1, 0, 1);
+  ASSERT_TRUE(window->Submit(list));
+  EXPECT_TRUE(allOf(window->Screenshot(), {0, 255, 0, 255})) << "not the frame before";
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -257,18 +259,52 @@ void DesktopWindow::HandleMouseButton(bool down, int button, glm::vec2 position)
   }
 }
 
+namespace {
+
+// The colour that a list of clears alone leaves on the screen, or nothing when the list draws anything
+// or clears only part of the screen.
+std::optional<glm::vec4> ClearedTo(const engine::DrawList& list) {
+  glm::vec4 colour{0, 0, 0, 1};
+  for (const auto& pass : list.passes) {
+    if (!pass.batches.empty() || pass.viewport) return std::nullopt;
+    if (pass.clearColor) colour = *pass.clearColor;
+  }
+  return colour;
+}
+
+}  // namespace
+
 std::uint32_t DesktopWindow::Draw(const engine::DrawList& list) {
   context_->MakeCurrent();
   const engine::PixelRect screen = ScreenRect();
-  if (!target_ || target_->Size() != screen.size) target_ = std::make_unique<OffscreenTarget>(screen.size);
+  const glm::ivec2 drawable = context_->DrawableSize();
   // The bars beside the screen take the colour of the first pass's clear.
   const glm::vec4 bars =
       !list.passes.empty() && list.passes.front().clearColor ? *list.passes.front().clearColor : glm::vec4(0, 0, 0, 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, context_->DrawableSize().x, context_->DrawableSize().y);
-  glClearColor(bars.r, bars.g, bars.b, bars.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(0, 0, drawable.x, drawable.y);
+  clearedTo_ = ClearedTo(list);
+  if (clearedTo_) {
+    // Nothing to antialias: the screen is one colour, cleared straight into the window. The first frame,
+    // before the first scene is built, is such a frame, and costs no more than a bare window's.
+    glClearColor(bars.r, bars.g, bars.b, bars.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(screen.position.x, screen.position.y, screen.size.x, screen.size.y);
+    glClearColor(clearedTo_->r, clearedTo_->g, clearedTo_->b, clearedTo_->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    screenSize_ = screen.size;
+    context_->Swap();
+    return 0;
+  }
+  if (!target_ || target_->Size() != screen.size) target_ = std::make_unique<OffscreenTarget>(screen.size);
+  // The screen's copy covers the window unless the window's shape differs: then only the bars need a clear.
+  if (screen.size != drawable) {
+    glClearColor(bars.r, bars.g, bars.b, bars.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   target_->Bind();
   const std::uint32_t calls = renderer_->Draw(list, screen.size, {{0, 0}, screen.size});
   target_->ResolveTo(0, screen.position);
@@ -277,6 +313,19 @@ std::uint32_t DesktopWindow::Draw(const engine::DrawList& list) {
 }
 
 engine::Image DesktopWindow::Screenshot() const {
+  if (clearedTo_) {
+    engine::Image image;
+    image.size = screenSize_;
+    const glm::u8vec4 pixel{glm::round(glm::clamp(*clearedTo_, 0.0F, 1.0F) * 255.0F)};
+    image.rgba.resize(static_cast<std::size_t>(image.size.x) * static_cast<std::size_t>(image.size.y) * 4);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = pixel.r;
+      image.rgba[i + 1] = pixel.g;
+      image.rgba[i + 2] = pixel.b;
+      image.rgba[i + 3] = pixel.a;
+    }
+    return image;
+  }
   if (!target_) return {};
   context_->MakeCurrent();
   return target_->Read();

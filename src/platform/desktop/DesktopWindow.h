@@ -5,7 +5,8 @@
 // pixels from the bottom left.
 //
 // Frames are drawn with 4x multisampling into a target of the screen's size and resolved into the
-// window, so that edges are antialiased whatever multisampling the window system offers.
+// window, so that edges are antialiased whatever multisampling the window system offers. A frame that
+// only clears is cleared straight into the window.
 //
 // The mouse counts as present only while no finger is in use, so that a touch screen on a laptop is
 // not read twice. Ctrl and a left-button drag make a two-finger pinch about the point pressed.
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -62,6 +64,8 @@ class DesktopWindow final : public engine::Input, public engine::Display, public
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<OffscreenTarget> target_;  // the screen, multisampled
+  std::optional<glm::vec4> clearedTo_;       // the last frame's one colour, when it was only cleared
+  glm::ivec2 screenSize_{0};                 // the screen's size when it was
   float aspect_ = 0.5F;                      // width over height of the screen
   engine::TouchTracker touches_;
   engine::MouseState mouse_;
