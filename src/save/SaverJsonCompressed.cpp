@@ -45,11 +45,20 @@ void SaverJsonCompressed::Save(const ISaveable& saveData, SavePriority /*priorit
   const std::string path = saveData.DataPath();
   Foundation::Utils::DeltaTimeMarker marker("save_save_" + SavePaths::WithoutExtension(path));
   marker.Begin();
-  SaveFormat::Write(*files_, path, engine::GzipCompress(SaveFormat::Serialize(saveData)));
+  std::string text = SaveFormat::Serialize(saveData);
+  if (const auto known = written_.find(path); known == written_.end() || known->second != text) {
+    // Forgotten first: after a failed write the file may hold either text.
+    written_.erase(path);
+    SaveFormat::Write(*files_, path, engine::GzipCompress(text));
+    written_[path] = std::move(text);
+  }
   marker.End();
 }
 
-void SaverJsonCompressed::Remove(const std::string& path) { files_->Remove(path); }
+void SaverJsonCompressed::Remove(const std::string& path) {
+  written_.erase(path);
+  files_->Remove(path);
+}
 
 void LoaderJsonCompressed::Populate(ISaveable& saveData, const std::string& path) {
   if (!files_->Exists(path)) return;

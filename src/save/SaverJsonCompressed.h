@@ -3,10 +3,14 @@
 #include "engine/device/FileSystem.h"
 #include "save/SaveFiles.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Quarnel::Pellion {
 
+// A record saved again unchanged is not written again: start-up sets several switches of one record in
+// a row, and each write waits for the disk.
 class SaverJsonCompressed final : public ISaver {
  public:
   explicit SaverJsonCompressed(std::shared_ptr<engine::FileSystem> files) : files_(std::move(files)) {}
@@ -15,6 +19,7 @@ class SaverJsonCompressed final : public ISaver {
 
  private:
   std::shared_ptr<engine::FileSystem> files_;
+  std::map<std::string, std::string> written_;  // path: the text this saver last wrote there
 };
 
 class LoaderJsonCompressed final : public ILoader {

@@ -288,6 +288,21 @@ TEST(SaveRecords, AFailedWriteIsLoggedAndKeepsTheOldFileAndTheNewValue) {
   EXPECT_NE(f.Text("Saves/generalData").find("\"_hintsCount\":9"), std::string::npos);
 }
 
+TEST(SaveRecords, ARecordSavedUnchangedIsNotWrittenAgainUnlessItsFileWasRemoved) {
+  SaveFixture f;
+  GeneralSaveData general(f.saver);
+  general.SetIsMusicEnabled(false);
+  const int written = f.files->Operations();
+  general.SetIsMusicEnabled(false);
+  general.SetIsSoundsEnabled(general.IsSoundsEnabled());
+  EXPECT_EQ(f.files->Operations(), written);
+  general.SetHintsCount(7);
+  EXPECT_NE(f.Text("Saves/generalData").find("\"_hintsCount\":7"), std::string::npos);
+  f.saver->Remove("Saves/generalData");
+  general.SetHintsCount(7);
+  EXPECT_NE(f.Text("Saves/generalData").find("\"_hintsCount\":7"), std::string::npos);
+}
+
 TEST(SavePaths, TimingMarkersAreNamedWithoutTheExtension) {
   const struct {
     const char* path;
