@@ -91,12 +91,14 @@ void Link(Node& parent, const std::string& name, glm::vec2 a, glm::vec2 b) {
   line->SetColor(Look().line);
 }
 
-// The intro takes 0.35 s; its end starts the game. Then the stars breathe slowly while the saves load.
+// The intro takes 0.35 s. The game starts loading as soon as the sky has faded in, while the constellation
+// settles, rather than after it: the first frames of the load are slow ones. Then the stars breathe slowly
+// until the menu is ready.
 std::shared_ptr<engine::AnimatorController> LoadingAnimation() {
   auto intro = std::make_shared<engine::AnimationClip>("Intro", 0.35F);
   intro->AddTrack("Sky", GroupAlpha(), engine::Curve::EaseInOut(0, 0, 0.25F, 1));
   intro->AddTrack("Sky/Constellation", UniformScale(), engine::Curve::EaseInOut(0, 0.85F, 0.35F, 1));
-  intro->AddEvent(0.35F, "Animator_OnReadyToLoadApp");
+  intro->AddEvent(0.25F, "Animator_OnReadyToLoadApp");
   auto idle = std::make_shared<engine::AnimationClip>("Idle", 2.4F, true);
   idle->AddTrack("Sky/Constellation", UniformScale(),
                  engine::Curve({{0, 1, 0, 0}, {1.2F, 1.04F, 0, 0}, {2.4F, 1, 0, 0}}));
