@@ -3,8 +3,11 @@
 // Permissions alone do not stop root, so a test that runs as root gives up its rights in a child
 // process (inside EXPECT_EXIT) before it touches the folder.
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace testkit {
@@ -28,11 +31,24 @@ inline void MakeWritable(const std::filesystem::path& root) {
   }
 }
 
-// Becomes the unprivileged user "nobody" when running as root; false when that fails. Call only in a
-// child process: it cannot be undone.
+// Takes away root's power to pass over permissions, keeping its user id, so that files it owns stay
+// readable wherever they are (a build under a home that only root may enter, say); where that fails,
+// becomes the unprivileged user "nobody". True at once for any other user; false when both fail. Call
+// only in a child process: it cannot be undone.
 inline bool GiveUpRootRights() {
-  constexpr uid_t kNobody = 65534;
   if (::geteuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[2]{};
+  if (::syscall(SYS_capget, &header, caps) == 0) {
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      const auto bit = ~(std::uint32_t{1} << (cap % 32));
+      caps[cap / 32].effective &= bit;
+      caps[cap / 32].permitted &= bit;
+      caps[cap / 32].inheritable &= bit;
+    }
+    if (::syscall(SYS_capset, &header, caps) == 0) return true;
+  }
+  constexpr uid_t kNobody = 65534;
   return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
