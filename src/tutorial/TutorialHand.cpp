@@ -107,7 +107,8 @@ void TutorialHand::PlaceAt(glm::vec3 point) {
 }
 
 // A button at the bottom of the screen would have the palm below it, off the screen: the hand then
-// comes from above. Decided upright each time it is placed, so that it turns back once there is room.
+// comes from above. Decided each time it is placed and each frame, so that it turns back once there is
+// room.
 void TutorialHand::KeepArtOnCanvas() {
   if (art == nullptr || canvas == nullptr) return;
   const engine::Node& space = canvas->GetNode();
@@ -152,7 +153,12 @@ void TutorialHand::Update() {
     Sweep();
     return;
   }
-  if (engine::Node* target = followTransform_.TryGet()) PlaceAt(*target);
+  if (engine::Node* target = followTransform_.TryGet()) {
+    PlaceAt(*target);
+  } else {
+    // Put in place by its owner, or by a layout around it.
+    KeepArtOnCanvas();
+  }
 }
 
 }  // namespace Quarnel::Pellion

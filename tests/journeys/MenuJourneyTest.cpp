@@ -3,6 +3,12 @@
 // taps, and twenty trips that leave nothing behind.
 #include "MenuJourney.h"
 
+#include "challenge/tab/UIChallengeTab.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,6 +96,48 @@ TEST_F(MenuJourneyTest, TheMenuAnnouncesOneTabAtATimeAndTakesItsAnnouncementAway
   Step(30);
   EXPECT_FALSE(Shows("Scene_Unlocked"));
   EXPECT_EQ(Step(1)["errors"], Json::array());
+}
+
+// The daily puzzles' announcement in every shipped language, on the narrowest phone and on a tablet: its
+// words fit their boxes and its card lies whole on the screen. GLINTORA_MENU_SHOT_DIR keeps a frame of each.
+TEST_F(MenuJourneyTest, TheDailyAnnouncementFitsInEveryLanguage) {
+  const char* shots = std::getenv("GLINTORA_MENU_SHOT_DIR");
+  for (const std::string language : {"en", "de", "es", "fr", "pt", "ru"}) {
+    for (const std::string size : {"540x1080", "768x1024"}) {
+      SCOPED_TRACE(fmt::format("{} {}", language, size));
+      Quit();
+      for (const auto& entry : std::filesystem::directory_iterator(data.Path())) std::filesystem::remove_all(entry);
+      lang = language;
+      Configure(kBlockList);
+      Prepare({.completed = kFirst, .announcementsFollowed = false});
+      OpenMenu(size);
+      ASSERT_TRUE(StepUntil([&] { return Pressable("Challenge_Unlocked/Cover/Root/DailyChallenge"); }, 120));
+      Step(30);
+      const Json card = Find("Challenge_Unlocked/Cover/Card");
+      ASSERT_TRUE(card.is_object());
+      const auto& r = card["rect"];
+      EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[0].get<double>() + r[2].get<double>() <= width &&
+                  r[1].get<double>() + r[3].get<double>() <= height)
+          << card.dump();
+      int words = 0;
+      for (auto* label : host->App().GetEngine().Scenes().FindObjectsOfType<engine::ui::Label>()) {
+        bool inCard = false;
+        for (const engine::Node* node = &label->GetNode(); node != nullptr; node = node->Parent())
+          inCard = inCard || node->Name() == "Card";
+        const bool announced =
+            label->GetNode().GetComponentInParent<Quarnel::Pellion::Challenge::UI::UIChallengeUnlockedScreen>() !=
+            nullptr;
+        if (!inCard || !announced || label->Text().empty()) continue;
+        ++words;
+        EXPECT_TRUE(label->GetLayout().fits) << label->GetNode().Name() << ": " << label->Text();
+      }
+      EXPECT_GE(words, 2);
+      if (shots != nullptr) {
+        host->Shot(
+            (std::filesystem::path(shots) / fmt::format("daily-announcement-{}-{}.png", language, size)).string());
+      }
+    }
+  }
 }
 
 TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {

@@ -82,6 +82,13 @@ void ChallengeUnlocked(Node& root) {
                            "challenge_unlocked_title", true);
   Styled(title, &kit::Theme::text);
   title.GetRectTransform().SetLayout({{0, 1}, {1, 1}, {0.5F, 1}, {0, -50}, {-2 * theme.margin, 180}});
+  // Two lines at most: a long translation shrinks inside its box instead of running onto the picture.
+  engine::TextStyle titleStyle = title.Style();
+  titleStyle.bestFit = true;
+  titleStyle.maxSize = titleStyle.size;
+  titleStyle.minSize = titleStyle.size * 0.6F;
+  titleStyle.vertical = engine::VerticalAlign::Middle;
+  title.SetStyle(titleStyle);
   Image& frame = Card(card.GetNode(), "Preview", &kit::Theme::cardRaised, theme.cornerRadius);
   frame.GetRectTransform().SetLayout({{0.5F, 1}, {0.5F, 1}, {0.5F, 1}, {0, -250}, {520, 520}});
   Label& spinner = Icon(frame.GetNode(), "Spinner", "autorenew", 120, theme.textMuted);
