@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/PopUp.h"
 #include "modules/movasi/LocalizationPickers.h"
@@ -70,8 +71,7 @@ std::shared_ptr<engine::ui::Sprite> GlowSprite() {
           static_cast<std::uint8_t>(std::lround(alpha * 255));
     }
   }
-  cached = engine::ui::Sprite::Whole(
-      std::make_shared<engine::Texture>(glm::ivec2(kSide), engine::TextureFormat::Rgba8, std::move(pixels)));
+  cached = engine::ui::SpriteAtlas::Current().Add(glm::ivec2(kSide), pixels);
   return cached;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +25,16 @@ ui::Rect Bounds(const glm::mat4& m, const ui::Rect& r) {
     glm::vec2 p(m * glm::vec4(c, 0, 1));
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
+  }
+  return ui::Rect::FromMinMax(lo, hi);
+}
+
+ui::Rect MeshBounds(const UiMesh& mesh) {
+  glm::vec2 lo{INFINITY};
+  glm::vec2 hi{-INFINITY};
+  for (const UiVertex& v : mesh.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
   }
   return ui::Rect::FromMinMax(lo, hi);
 }
@@ -144,31 +155,42 @@ void Canvas::RebuildBatches() {
     Material material;
     std::optional<ui::Rect> clip;
     std::vector<ui::Rect> areas;
-    std::vector<const Item*> items;
+    std::vector<std::pair<const Item*, bool>> items;  // and whether it samples the white patch
     ui::Rect bounds;
   };
+  SpriteAtlas& atlas = SpriteAtlas::Current();
+  const glm::vec2 whiteUv = atlas.WhiteUv();
   std::vector<Run> runs;
   for (const Item& item : items_) {
     const UiMesh& mesh = item.graphic->Mesh();
     glm::vec4 tint = item.graphic->Tint();
     if (mesh.indices.empty() || item.alpha * tint.a <= 0) continue;
-    ui::Rect area = Bounds(item.toCanvas, item.graphic->GetRectTransform().GetRect());
+    // What it covers is its triangles, which may reach beyond its rectangle (overflowing text).
+    ui::Rect area = Bounds(item.toCanvas, MeshBounds(mesh));
     if (item.clip && !Overlaps(*item.clip, area) && !area.Empty()) continue;
     Material material = item.graphic->GetMaterial();
     material.mainTexture = item.graphic->MainTexture();
+    // Untextured UI draws sample the atlas's white patch instead, so they join the atlas's images.
+    const bool white = !material.mainTexture && material.shader == shaders::UI;
+    if (white) material.mainTexture = atlas.WhitePage();
     Run* target = nullptr;
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
       if (it->material == material && it->clip == item.clip) {
         target = &*it;
         break;
       }
-      if (Overlaps(it->bounds, area)) break;
+      // It would draw before this run: only if it lies under none of the run's graphics.
+      if (Overlaps(it->bounds, area) &&
+          std::ranges::any_of(it->areas, [&](const ui::Rect& drawn) { return Overlaps(drawn, area); })) {
+        break;
+      }
     }
     if (target == nullptr) {
       runs.push_back({std::move(material), item.clip, {}, {}, area});
       target = &runs.back();
     }
-    target->items.push_back(&item);
+    target->items.push_back({&item, white});
+    target->areas.push_back(area);
     target->bounds =
         ui::Rect::FromMinMax(glm::min(target->bounds.min, area.min), glm::max(target->bounds.Max(), area.Max()));
   }
@@ -185,7 +207,8 @@ void Canvas::RebuildBatches() {
       std::vector<std::uint16_t> indices;
       std::size_t i = first;
       for (; i < run.items.size(); ++i) {
-        const Item& item = *run.items[i];
+        const Item& item = *run.items[i].first;
+        const bool white = run.items[i].second;
         const UiMesh& mesh = item.graphic->Mesh();
         if (positions.size() + mesh.vertices.size() > Mesh::MaxVertices && i > first) break;
         auto base = static_cast<std::uint16_t>(positions.size());
@@ -194,7 +217,7 @@ void Canvas::RebuildBatches() {
           glm::vec4 p = item.toCanvas * glm::vec4(v.position, 0, 1);
           positions.emplace_back(p.x, p.y, 0);
           colors.push_back(v.color * factor);
-          uvs.emplace_back(v.uv, 0, 0);
+          uvs.emplace_back(white ? whiteUv : v.uv, 0, 0);
         }
         for (auto index : mesh.indices) indices.push_back(static_cast<std::uint16_t>(base + index));
       }

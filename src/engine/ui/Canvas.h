@@ -4,7 +4,8 @@
 // transform defines canvas space. Each frame it walks its tree in drawing order (parents before
 // children, siblings in order) and, only when something changed, rebuilds its batches: one per run of
 // graphics that share a material, texture and clip, graphics joining an earlier run when nothing
-// drawn between overlaps them.
+// drawn between overlaps what they draw. Untextured UI graphics draw from the sprite atlas's white
+// patch, so that they share a run with the atlas's pictures.
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/kit/Kit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,72 @@ TEST_F(UiTest, GraphicsShareBatchesUnlessOverlapForbidsIt) {
   Frame();
   EXPECT_FALSE(canvas->Rebuilt());
   EXPECT_EQ(canvas->Batches()[0].meshVersion, version);
+}
+
+// Draws a square of `reach` around its rectangle's centre, whatever the rectangle's size: what it
+// covers is not its rectangle.
+class Overhang final : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture;
+  float reach = 0;
+  std::shared_ptr<Texture> MainTexture() const override { return texture; }
+
+ protected:
+  void PopulateMesh(UiMesh& mesh, const Rect& rect) override {
+    const glm::vec2 c = rect.Center();
+    mesh.AddQuad(c - reach, c + reach, {0, 0}, {1, 1}, Color());
+  }
+};
+
+TEST_F(UiTest, ADrawJoinsAnEarlierBatchOnlyWhenNothingBetweenCoversIt) {
+  auto first = SpriteOf({8, 8});
+  auto second = SpriteOf({8, 8});
+  const auto textures = [&] {
+    std::vector<std::uint64_t> ids;
+    for (const Batch& batch : canvas->Batches()) ids.push_back(batch.material.mainTexture->Id());
+    return ids;
+  };
+  const std::vector<std::uint64_t> inOrder{first->texture->Id(), second->texture->Id(), first->texture->Id()};
+  // A chain: b lies over a, c over b but clear of a. c must not go back to a's batch, under b; d, far
+  // from everything, joins c's.
+  Node& chain = Box("Chain", Root(), {0, 0}, {10, 10}).GetNode();
+  Picture("A", chain, {0, 0}, {100, 100}).SetSprite(first);
+  Picture("B", chain, {60, 0}, {100, 100}).SetSprite(second);
+  Picture("C", chain, {120, 0}, {100, 100}).SetSprite(first);
+  Picture("D", chain, {0, 600}, {100, 100}).SetSprite(first);
+  Frame();
+  EXPECT_EQ(textures(), inOrder);
+  ASSERT_EQ(canvas->Batches().size(), 3U);
+  EXPECT_EQ(canvas->Batches()[2].mesh->VertexCount(), 8U);
+
+  // What a draw covers is its triangles: q lies over what p draws, though not over p's small rectangle.
+  chain.SetActive(false);
+  Node& overhang = Box("Overhang", Root(), {0, 0}, {10, 10}).GetNode();
+  Picture("X", overhang, {-400, -800}, {100, 100}).SetSprite(first);
+  auto& p = *Box("P", overhang, {0, 0}, {10, 10}).GetNode().AddComponent<Overhang>();
+  p.texture = second->texture;
+  p.reach = 150;
+  Picture("Q", overhang, {100, 0}, {100, 100}).SetSprite(first);
+  Frame();
+  EXPECT_EQ(textures(), inOrder);
+}
+
+TEST_F(UiTest, RoundedCardsOfEveryRadiusAndPlainImagesShareOneDraw) {
+  // Each card overlaps the one before, so only a shared texture lets them draw together.
+  for (float radius : {4.0F, 12.0F, 40.0F, 98.0F}) {
+    Image& card = Picture("Card", Root(), {radius, 0}, {300, 300});
+    card.SetSprite(kit::RoundedSprite(radius));
+    card.SetType(Image::Type::Sliced);
+    Picture("Plain", Root(), {radius, 20}, {100, 100});
+  }
+  Frame();
+  ASSERT_EQ(canvas->Batches().size(), 1U);
+  const Batch& batch = canvas->Batches()[0];
+  EXPECT_EQ(batch.material.mainTexture, SpriteAtlas::Current().WhitePage());
+  // The plain images' corners sample the white patch (the last four vertices of each card's pair).
+  const auto& uvs = batch.mesh->Uv0();
+  ASSERT_EQ(uvs.size(), 4U * (36 + 4));
+  for (std::size_t i = 36; i < 40; ++i) EXPECT_EQ(glm::vec2(uvs[i]), SpriteAtlas::Current().WhiteUv());
 }
 
 TEST_F(UiTest, GroupsFadeAndMasksClipDrawing) {

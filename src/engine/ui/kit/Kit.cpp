@@ -1,6 +1,7 @@
 #include "engine/ui/kit/Kit.h"
 
 #include "engine/scene/RunStatic.h"
+#include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +40,8 @@ std::shared_ptr<Sprite> RoundedSprite(float radius) {
           static_cast<std::uint8_t>(std::lround(coverage * 255));
     }
   }
-  auto texture = std::make_shared<Texture>(glm::ivec2(side), TextureFormat::Rgba8, std::move(pixels));
   auto fr = static_cast<float>(r);
-  auto sprite = Sprite::Whole(std::move(texture), glm::vec4(fr, fr, fr, fr));
+  auto sprite = SpriteAtlas::Current().Add(glm::ivec2(side), pixels, glm::vec4(fr, fr, fr, fr));
   cache[r] = sprite;
   return sprite;
 }
