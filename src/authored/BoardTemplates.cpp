@@ -40,6 +40,7 @@ struct BoardMeshes {
   std::shared_ptr<engine::Mesh> ring;
   std::shared_ptr<engine::Material> unlit;
   std::shared_ptr<engine::Material> line;
+  std::shared_ptr<engine::Material> numeral;
 };
 
 // A disc of radius 0.5 (or a ring from `inner` to 0.5), its edge faded over the last few percent so it
@@ -95,8 +96,15 @@ BoardMeshes& Meshes() {
     meshes.ring = MakeDisc(0.42F);
     meshes.unlit = std::make_shared<engine::Material>();
     meshes.unlit->shader = std::string(engine::shaders::UnlitColor);
+    // Each star's parts and each line differ only in these, so the whole board's stars, numerals
+    // and lines take one draw each however many there are and however they are highlighted.
+    meshes.unlit->perVertexParameters = {"_Color"};
     meshes.line = std::make_shared<engine::Material>();
     meshes.line->shader = "Quarnel/Pellion/Puzzle/Line";
+    meshes.line->perVertexParameters = {"_Color", "_DotsScale", "_DotsOffset"};
+    meshes.numeral = std::make_shared<engine::Material>();
+    meshes.numeral->shader = std::string(engine::shaders::Text);
+    meshes.numeral->perVertexParameters = {"_Color"};
   }
   return meshes;
 }
@@ -130,7 +138,8 @@ void BuildVertexView(engine::Node& root) {
   text->SetBox({0.8F, 0.6F});
   text->Style().font = "Bold";
   text->Style().size = 0.5F;
-  text->Style().color = kNumeral;
+  text->Style().color = glm::vec4(1.0F);  // the ink is the block's "_Color", which highlights change
+  text->SetMaterial(meshes.numeral);
   text->Style().horizontal = engine::HorizontalAlign::Center;
   text->Style().vertical = engine::VerticalAlign::Middle;
   text->Style().wrap = false;

@@ -126,4 +126,28 @@ TEST_F(BoardJourney, LaterLevelsCanBeFinishedAtEverySizeWithEachSegmentInFullVie
   PlayAtEverySize({"fox", "mushroom", "elephant"}, true);
 }
 
+// The stars, their numerals, the lines and the fills each take one draw however many there are and
+// however they are highlighted, and the UI's images share one texture: a screen takes a handful of
+// draws, not one per line or per kind of rounded card.
+TEST_F(BoardJourney, TheMenuALevelBeingPlayedAndItsWinScreenEachTakeAFewDrawCalls) {
+  constexpr int kFewDrawCalls = 10;
+  const auto drawCalls = [&] { return host->Stats()["drawCalls"].get<int>(); };
+  WriteOnboardedSaves();
+  Start("540x1080");
+  Step(240);
+  EXPECT_LE(drawCalls(), kFewDrawCalls) << "the collection";
+  EnterLevel("elephant");
+  int most = 0;
+  int lines = 0;
+  ASSERT_TRUE(FinishLevel(2000, {}, [&] {
+    most = std::max(most, drawCalls());
+    ++lines;
+  }));
+  EXPECT_GT(lines, 30);
+  EXPECT_LE(most, kFewDrawCalls) << "the level";
+  ASSERT_TRUE(StepUntil([&] { return !WinScreen().empty(); }, 600));
+  Step(90);
+  EXPECT_LE(drawCalls(), kFewDrawCalls) << "the win screen";
+}
+
 }  // namespace

@@ -210,7 +210,8 @@ bool GameJourney::FinishSegment(int segment) {
   return false;
 }
 
-bool GameJourney::FinishLevel(int maxLines, const std::function<void(const Json&)>& centred) {
+bool GameJourney::FinishLevel(int maxLines, const std::function<void(const Json&)>& centred,
+                              const std::function<void()>& drawn) {
   int idle = 0;
   int seenSegment = -1;
   // A line that was not taken is not offered again until the board changes: the next one is tried.
@@ -241,6 +242,7 @@ bool GameJourney::FinishLevel(int maxLines, const std::function<void(const Json&
       attempt = 0;
     }
     Draw(board, missing[attempt][0].get<int>(), missing[attempt][1].get<int>());
+    if (drawn) drawn();
     ++lines;
   }
   return false;

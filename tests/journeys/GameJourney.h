@@ -62,8 +62,9 @@ class GameJourney : public testing::Test {
   void Pinch(double x, double y, double from, double to, int steps = 8);
   // Draws every missing line until the level has no triangle left, waiting out centrings; false when
   // it got stuck. `centred` sees the board once each time a segment has opened and the camera has come
-  // to rest on it.
-  bool FinishLevel(int maxLines = 2000, const std::function<void(const Json&)>& centred = {});
+  // to rest on it; `drawn` is called after each line.
+  bool FinishLevel(int maxLines = 2000, const std::function<void(const Json&)>& centred = {},
+                   const std::function<void()>& drawn = {});
   // Draws lines until the level's open segment is not `segment` any more; false when it got stuck.
   bool FinishSegment(int segment);
   // The running level's view of an open star, or null.

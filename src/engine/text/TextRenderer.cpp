@@ -1,6 +1,7 @@
 #include "engine/text/TextRenderer.h"
 
 #include "engine/scene/Node.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
@@ -21,8 +22,10 @@ void TextRenderer::Collect(const CameraView& view, std::vector<Batch>& out) {
       static_cast<float>(view.Viewport().size.y) * 0.5F * std::abs(view.ProjectionMatrix()[1][1]) * scale / depth;
   mesh_.Update(fonts, text_, style_, box_, ppu);
   if (!GetMaterial()) SetMaterial(std::make_shared<Material>(TextMesh::MaterialFor(fonts)));
+  Material material = *GetMaterial();
+  if (!material.mainTexture) material.mainTexture = fonts.Atlas().AtlasTexture();
   const glm::mat4 transform = glm::translate(world, glm::vec3(-pivot_ * box_, 0));
-  Batch batch = Batch::Of(mesh_.GetMesh(), *GetMaterial(), transform);
+  Batch batch = Batch::Of(mesh_.GetMesh(), std::move(material), transform);
   batch.block = Block();
   batch.sortOrder = SortOrder();
   if (!batch.mesh->Indices().empty()) out.push_back(std::move(batch));

@@ -1,6 +1,7 @@
 #pragma once
 // Text in the world (a label on the board): laid out in a box of world units around a pivot, with
-// glyphs rendered at the pixel size at which the camera shows them.
+// glyphs rendered at the pixel size at which the camera shows them. A material of its own (to send
+// "_Color" with the vertices, say) without a main texture draws from the fonts' atlas.
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 
