@@ -1,8 +1,7 @@
 #include "authored/GameplayOverlayLayout.h"
 
+#include "authored/StyleFollowing.h"
 #include "core/ButtonFeedback.h"
-#include "core/Director.h"
-#include "data/StylesManager.h"
 #include "gameplay/hud/GameplayOverlay.h"
 #include "gameplay/hud/HintButton.h"
 #include "gameplay/hud/HintButtonFXIndicator.h"
@@ -46,10 +45,9 @@ constexpr float kTrackHeight = 24;
 constexpr float kProgressWidth = 600;
 constexpr float kProgressHeight = 100;
 
-const kit::Theme& Look() {
-  const auto styles = Director::Styles();
-  return kit::GetTheme(styles ? styles->ActiveStyle() : "default");
-}
+// Built in the night sky's colours; FollowStyle then gives each tone the active style's, and switches
+// it with the style while the level is played.
+const kit::Theme& Look() { return kit::GetTheme("default"); }
 
 // The buttons' face: a card on the sky.
 glm::vec4 FaceColour(const kit::Theme& theme) { return theme.card; }
@@ -454,6 +452,7 @@ void BuildGameplayOverlay(engine::Node& canvasRoot) {
   overlay->hintLabel = &hintText;
   overlay->progressBarComponent = &bar;
   overlay->debugIDLabel = &debug;
+  FollowStyle(*root);
   root->SetActive(true);
 }
 

@@ -18,12 +18,28 @@ constexpr std::array<Tone, 8> kTones{&kit::Theme::background, &kit::Theme::card,
                                      &kit::Theme::line,       &kit::Theme::text, &kit::Theme::textMuted,
                                      &kit::Theme::onAccent,   &kit::Theme::scrim};
 
-std::optional<Tone> NightToneOf(glm::vec4 color) {
+// A night tone, possibly at an opacity of its own: a faint track of the text's tone follows the text.
+struct ToneAt {
+  Tone tone;
+  float opacity = 1;  // relative to the tone's own
+};
+
+std::optional<ToneAt> NightToneOf(glm::vec4 color) {
   const kit::Theme& night = kit::GetTheme("default");
   for (const Tone tone : kTones) {
-    if (night.*tone == color) return tone;
+    if (night.*tone == color) return ToneAt{tone};
+  }
+  for (const Tone tone : kTones) {
+    const glm::vec4 exact = night.*tone;
+    if (glm::vec3(exact) == glm::vec3(color) && exact.a > 0) return ToneAt{tone, color.a / exact.a};
   }
   return std::nullopt;
+}
+
+glm::vec4 InStyle(const char* style, ToneAt at) {
+  glm::vec4 color = kit::GetTheme(style).*at.tone;
+  if (at.opacity != 1) color.a *= at.opacity;
+  return color;
 }
 
 }  // namespace
@@ -31,10 +47,10 @@ std::optional<Tone> NightToneOf(glm::vec4 color) {
 void FollowStyle(engine::Node& root) {
   for (auto* graphic : root.GetComponentsInChildren<engine::ui::Graphic>(true)) {
     if (graphic->GetNode().GetComponent<StylesGraphicColorSelector>() != nullptr) continue;
-    const std::optional<Tone> tone = NightToneOf(graphic->Color());
+    const std::optional<ToneAt> tone = NightToneOf(graphic->Color());
     if (!tone) continue;
     auto* selector = graphic->GetNode().AddComponent<StylesGraphicColorSelector>();
-    selector->styles = {{"default", kit::GetTheme("default").**tone}, {"dark", kit::GetTheme("dark").**tone}};
+    selector->styles = {{"default", InStyle("default", *tone)}, {"dark", InStyle("dark", *tone)}};
   }
 }
 

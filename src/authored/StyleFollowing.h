@@ -1,7 +1,8 @@
 #pragma once
 // Dresses a tree built in the night sky's colours for every style: each graphic that shows one of the
 // night theme's tones (the accent aside, which every style shares) follows the active style's tone of
-// the same role, and switches with it. Graphics that already follow the style are left alone.
+// the same role, and switches with it; a tone at an opacity of its own keeps that opacity relative to
+// the tone's. Graphics that already follow the style are left alone.
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 

@@ -11,13 +11,16 @@
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/kit/Theme.h"
 #include "flow/GameplayPlayground.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/host/AppHost.h"
 #include "gameplay/controller/PuzzleController.h"
+#include "gameplay/hud/GameplayOverlay.h"
 #include "gameplay/model/PuzzleEvents.h"
 #include "save/GeneralSaveData.h"
 #include "save/InventoryManager.h"
@@ -33,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -191,6 +196,43 @@ TEST_F(GameplayPlaygroundTest, TheBoardsSkyFollowsTheActiveStyle) {
   EXPECT_EQ(sky->Background(), kit::GetTheme("dark").background);
   Director::Inventory()->General().SetStyle("default");
   EXPECT_EQ(sky->Background(), kit::GetTheme("default").background);
+}
+
+// The HUD's cards, icons and texts, the faint progress track among them, take the active style's tones
+// when the level opens and change with the style while it is played.
+TEST_F(GameplayPlaygroundTest, TheHudFollowsTheActiveStyle) {
+  namespace kit = engine::ui::kit;
+  Start(nlohmann::json::object());
+  Director::Inventory()->General().SetStyle("dark");
+  ASSERT_NE(Enter(LevelType::Default), nullptr);
+  const auto overlays = engine::SceneManager::Current().FindObjectsOfType<GameplayOverlay>();
+  ASSERT_EQ(overlays.size(), 1U);
+  engine::Node& hud = overlays[0]->GetNode();
+  // The shown graphics that have one of a style's tones, at the tone's opacity or another (hidden ones
+  // take the style when they are shown).
+  const auto showing = [&](const char* style) {
+    const kit::Theme& theme = kit::GetTheme(style);
+    std::vector<std::string> names;
+    for (const auto* graphic : hud.GetComponentsInChildren<engine::ui::Graphic>()) {
+      for (const glm::vec4 tone : {theme.card, theme.text, theme.line}) {
+        if (glm::vec3(graphic->Color()) == glm::vec3(tone)) names.push_back(graphic->GetNode().Name());
+      }
+    }
+    return names;
+  };
+  const auto has = [](const std::vector<std::string>& names, const char* name) {
+    return std::ranges::find(names, name) != names.end();
+  };
+  for (const char* style : {"dark", "default", "dark"}) {
+    SCOPED_TRACE(style);
+    Director::Inventory()->General().SetStyle(style);
+    const char* other = std::string_view(style) == "dark" ? "default" : "dark";
+    EXPECT_EQ(showing(other), std::vector<std::string>{});
+    const auto shown = showing(style);
+    for (const char* name : {"Card", "Track", "Icon"}) EXPECT_TRUE(has(shown, name)) << name;
+  }
+  const engine::ui::Graphic* track = hud.Find("TopBar/Progress/Track")->GetComponent<engine::ui::Graphic>();
+  EXPECT_EQ(track->Color(), glm::vec4(glm::vec3(kit::GetTheme("dark").text), 0.14F));
 }
 
 }  // namespace
