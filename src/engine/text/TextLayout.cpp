@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +31,43 @@ struct Attempt {
   TextLayout layout;
   bool forcedBreak = false;
 };
+
+// Greedy breaks at spaces, as [begin, end) item ranges; a word longer than the line is broken, and
+// `forced` says so.
+std::vector<std::pair<std::size_t, std::size_t>> BreakLines(const std::vector<Item>& items, bool wrap, float width,
+                                                            bool& forced) {
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  std::size_t begin = 0;
+  std::size_t i = 0;
+  float used = 0;
+  std::size_t lastBreak = 0;  // first item after a space on this line; 0 when none yet
+  while (i < items.size()) {
+    const float advance = items[i].shaped.advance;
+    if (items[i].space) {
+      used += advance;
+      lastBreak = i + 1;
+      ++i;
+      continue;
+    }
+    if (wrap && i > begin && used + advance > width + 0.5F) {
+      std::size_t end = i;
+      if (lastBreak > begin) {
+        end = lastBreak;
+      } else {
+        forced = true;
+      }
+      lines.emplace_back(begin, end);
+      begin = i = end;
+      used = 0;
+      lastBreak = 0;
+      continue;
+    }
+    used += advance;
+    ++i;
+  }
+  lines.emplace_back(begin, items.size());
+  return lines;
+}
 
 Attempt LayoutAt(FontLibrary& fonts, const std::vector<TextSpan>& spans, const TextStyle& style, float size,
                  glm::vec2 box, float ppu) {
@@ -86,35 +125,26 @@ Attempt LayoutAt(FontLibrary& fonts, const std::vector<TextSpan>& spans, const T
       }
       lines.push_back({p, line});
     };
-    std::size_t begin = 0;
-    std::size_t i = 0;
-    float width = 0;
-    std::size_t lastBreak = 0;  // first item after a space on this line; 0 when none yet
-    while (i < items.size()) {
-      const float advance = items[i].shaped.advance;
-      if (items[i].space) {
-        width += advance;
-        lastBreak = i + 1;
-        ++i;
-        continue;
-      }
-      if (style.wrap && i > begin && width + advance > boxWidth + 0.5F) {
-        std::size_t end = i;
-        if (lastBreak > begin) {
-          end = lastBreak;
+    bool forced = false;
+    auto breaks = BreakLines(items, style.wrap, boxWidth, forced);
+    // A centred paragraph that wraps is balanced: the narrowest width that keeps its number of lines,
+    // so that a title never ends on one lonely word.
+    if (style.wrap && style.horizontal == HorizontalAlign::Center && breaks.size() > 1 && !forced) {
+      float low = 0;
+      float high = boxWidth;
+      for (int step = 0; step < 16 && high - low > 0.5F; ++step) {
+        const float middle = (low + high) / 2;
+        bool tooNarrow = false;
+        if (BreakLines(items, true, middle, tooNarrow).size() == breaks.size() && !tooNarrow) {
+          high = middle;
         } else {
-          attempt.forcedBreak = true;
+          low = middle;
         }
-        finish(begin, end);
-        begin = i = end;
-        width = 0;
-        lastBreak = 0;
-        continue;
       }
-      width += advance;
-      ++i;
+      breaks = BreakLines(items, true, high, forced);
     }
-    finish(begin, items.size());
+    attempt.forcedBreak = attempt.forcedBreak || forced;
+    for (const auto& [begin, end] : breaks) finish(begin, end);
   }
 
   // Lines from the top of the box down, then moved by the vertical alignment.

@@ -73,6 +73,21 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyAWordLongerThanTheLine) {
   EXPECT_FALSE(broken.fits);
 }
 
+TEST_F(TextLayoutTest, ACentredParagraphIsBalancedAndKeepsItsLineCount) {
+  const std::string title = "Bring the scenes to life";
+  const glm::vec2 box{Width("Bring the scenes to") + 2, 1000};
+  EXPECT_EQ(Lay(title, {}, box).lines, (std::vector<std::string>{"Bring the scenes to", "life"}))
+      << "left-aligned text keeps greedy breaks";
+  const auto centred = Lay(title, {.horizontal = HorizontalAlign::Center}, box);
+  ASSERT_EQ(centred.lines.size(), 2U);
+  EXPECT_EQ(centred.lines[0] + " " + centred.lines[1], title);
+  EXPECT_NE(centred.lines[1].find(' '), std::string::npos) << "no lonely last word: " << centred.lines[1];
+  EXPECT_TRUE(centred.fits);
+  // A box that holds it on one line, and a word that must be broken, are left as they are.
+  EXPECT_EQ(Lay(title, {.horizontal = HorizontalAlign::Center}, {2000, 1000}).lines.size(), 1U);
+  EXPECT_FALSE(Lay("extraordinarily", {.horizontal = HorizontalAlign::Center}, {Width("extra") + 2, 1000}).fits);
+}
+
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
   const float width = Width("word");
   const auto leftmost = [](const TextLayout& layout) {
