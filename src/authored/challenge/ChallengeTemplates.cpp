@@ -332,7 +332,7 @@ void LockedPopUp(Node& root) {
   Place(text.GetNode(), {0.5F, 0}, {760, 200}, {0, 40});
   popUp->description = &text;
   popUp->localizationId = "challenge_locked_text";
-  popUp->translateFormat = "Complete {0} more levels to open the daily puzzles.";
+  popUp->translateFormat = "Complete {0} more {0|level|levels} to open the daily puzzles.";
 }
 
 // The menu's daily-challenge tab: it makes its calendar when it is preloaded or first opened.

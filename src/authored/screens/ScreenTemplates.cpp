@@ -114,7 +114,7 @@ void CompleteToUnlock(Node& root) {
   Title(popUp.Card(), "complete_to_unlock_title", "Locked");
   screen.label = &Body(popUp.Card(), "Text");
   screen.localizationId = "complete_to_unlock_text";
-  screen.translateFormat = "Complete {0} more levels to unlock this.";
+  screen.translateFormat = "Complete {0} more {0|level|levels} to unlock this.";
   CloseButton(popUp.Card(), "info_ok", "OK").OnClick.Connect(&screen, &UICompleteToUnlockScreen::Hide);
 }
 

@@ -2,6 +2,7 @@
 
 #include "challenge/cells/ChallengeDay.h"
 #include "engine/scene/Template.h"
+#include "foundation/localization/PluralForms.h"
 #include "save/ChallengeSaveData.h"
 #include "ui/screens/ScreenText.h"
 
@@ -14,7 +15,8 @@ void UIChallengeLockedPopUp::Show(int levels) {
   if (!text.text) return;
   translateFormat = *text.text;
   UI::ApplyFont(description.TryGet(), text.font);
-  if (auto* label = description.TryGet()) label->SetText(fmt::format(fmt::runtime(translateFormat), levels));
+  const std::string format = Foundation::SelectPluralForms(translateFormat, levels, Foundation::CurrentCulture());
+  if (auto* label = description.TryGet()) label->SetText(fmt::format(fmt::runtime(format), levels));
 }
 
 void TryShowChallengeLock(engine::Node& canvas, engine::Ref<UIChallengeLockedPopUp>& instance) {

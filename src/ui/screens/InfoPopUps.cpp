@@ -1,6 +1,7 @@
 #include "ui/screens/InfoPopUps.h"
 
 #include "engine/log/Log.h"
+#include "foundation/localization/PluralForms.h"
 #include "ui/screens/ScreenText.h"
 
 #include <fmt/format.h>
@@ -51,7 +52,9 @@ void UICompleteToUnlockScreen::Show(int levelsToComplete) {
   Open();
   if (!label) return;
   try {
-    label->SetText(fmt::format(fmt::runtime(translateFormat), levelsToComplete));
+    const std::string format =
+        Foundation::SelectPluralForms(translateFormat, levelsToComplete, Foundation::CurrentCulture());
+    label->SetText(fmt::format(fmt::runtime(format), levelsToComplete));
   } catch (const fmt::format_error& error) {
     engine::log::Error("The text '{}' of '{}' is not a format with one number: {}", translateFormat, localizationId,
                        error.what());

@@ -75,7 +75,7 @@ struct Texts final : Quarnel::Foundation::ILocalizationService {
   bool TryGetValue(std::string_view /*culture*/, std::string_view id, bool /*isBold*/, std::string& value,
                    std::optional<Quarnel::Foundation::FontAsset>& /*font*/) override {
     if (id == "challenge_locked_text")
-      value = "Complete {0} more levels to open the daily puzzles.";
+      value = "Complete {0} more {0|level|levels} to open the daily puzzles.";
     else if (id == "march")
       value = "March";
     else
