@@ -98,7 +98,9 @@ TEST_F(HudJourney, HintsRunOutAndAWatchedVideoBringsMore) {
   host->Set({{"online", false}});
   Tap(kHint, 30);
   ASSERT_TRUE(Shows("UIScreens/No_Internet/PopUp/Card/Close"));
+  EXPECT_TRUE(Board()["blocked"].get<bool>());  // the pop-up takes every touch
   Tap("UIScreens/No_Internet/PopUp/Card/Close", 40);
+  EXPECT_TRUE(StepUntil([&] { return !Board()["blocked"].get<bool>(); }, 60));
   host->Set({{"online", true}, {"rewarded", "none"}});
   Tap(kHint, 30);
   ASSERT_TRUE(Shows("UIScreens/Advertising_Info/PopUp/Card/Close"));

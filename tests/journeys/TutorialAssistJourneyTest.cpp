@@ -124,7 +124,13 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
     Step(30);
     level = LevelIds().at(static_cast<std::size_t>(c.completed));
     host->Enter(level);
-    ASSERT_TRUE(WaitForBoard(level));
+    ASSERT_TRUE(WaitForLevel());
+  }
+
+  // The level's board takes lines, or a hard tutorial's dark layer holds it from the start.
+  bool WaitForLevel() {
+    return StepUntil([&] { return Board()["level"] == level && (!Board()["blocked"].get<bool>() || HasDarkLayer()); },
+                     1200);
   }
 
   // Draws a line that the picture does not need; the rules keep it as a wrong line.
@@ -209,6 +215,8 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   Step(30);
   ASSERT_EQ(Hands().size(), 1U);
   EXPECT_EQ(HasDarkLayer(), c.hard);
+  // The dark layer holds the board: a finger on a star would touch the layer.
+  if (c.hard) EXPECT_TRUE(Board()["blocked"].get<bool>());
   // The fingertip is on what the tutorial teaches: the middle of its button, or the star to double-tap.
   const Point fingertip{Hands()[0]["rect"][0].get<double>(), Hands()[0]["rect"][1].get<double>()};
   std::optional<Point> target;
@@ -331,7 +339,7 @@ TEST_F(AssistJourney, QuittingDuringALockingStepLeavesAGameThatGoesOn) {
     ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
     Step(30);
     host->Enter(level);
-    ASSERT_TRUE(WaitForBoard(level)) << c.name;
+    ASSERT_TRUE(WaitForLevel()) << c.name;
     // The hint tutorial, not complete yet, comes again and is done by using the hint.
     if (c.act == Act::HintButton) {
       ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << c.name;

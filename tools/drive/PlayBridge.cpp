@@ -14,7 +14,10 @@
 #include "gameplay/model/Puzzle.h"
 #include "gameplay/view/PuzzleVertexView.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <cmath>
+#include <map>
 
 namespace drive {
 
@@ -29,18 +32,27 @@ Json PlayBridge::Board() {
   const auto container = Director::Container();
   const auto camera = container ? container->GetService<IGameplayCameraController>() : nullptr;
   const auto input = container ? container->GetService<PuzzleInput>() : nullptr;
-  const bool blocked = (camera && camera->IsBlocked()) || !input || input->IsBlocked(PuzzleInputType::Connection);
+  const bool held = (camera && camera->IsBlocked()) || !input || input->IsBlocked(PuzzleInputType::Connection);
 
+  // Where each open star is on the screen (pixels, y up), and whether a finger put there would reach the
+  // board now.
+  struct Star {
+    glm::vec2 at;
+    bool onScreen;
+    bool takesLine;
+  };
+  const auto* ui = engine::ui::UiSystem::TryCurrent();
+  std::map<int, Star> stars;
   Json vertices = Json::array();
   Json missing = Json::array();
   const auto& all = puzzle->Vertices();
   for (const auto& vertex : all) {
     if (!vertex.IsSelectable()) continue;
-    glm::vec2 at = camera ? camera->WorldToScreenPoint(vertex.Position()) : vertex.Position();
-    at.y = static_cast<float>(screen_.y) - at.y;
+    const glm::vec2 at = camera ? camera->WorldToScreenPoint(vertex.Position()) : vertex.Position();
+    stars[vertex.Index()] = {at, ui == nullptr || ui->OnScreen(at), !held && input->TakesLineAt(at)};
     vertices.push_back({{"index", vertex.Index()},
                         {"x", std::lround(at.x)},
-                        {"y", std::lround(at.y)},
+                        {"y", std::lround(static_cast<float>(screen_.y) - at.y)},
                         {"left", vertex.CurrentConnectionsLeft()}});
     // Only lines that can be drawn now: both ends open, each still taking this line. A partner without
     // lines left (a wrong line used up its count) cannot be touched, so its line is not offered.
@@ -50,6 +62,20 @@ Json PlayBridge::Board() {
           other.CanAddConnection(vertex)) {
         missing.push_back({vertex.Index(), other.Index()});
       }
+    }
+  }
+  // Blocked while no line could be drawn by a finger: one end must take the touch and the other be on the
+  // screen for the finger to reach. With no line missing, while no star with lines left takes a touch.
+  bool blocked = true;
+  for (const auto& line : missing) {
+    const Star& a = stars.at(line[0].get<int>());
+    const Star& b = stars.at(line[1].get<int>());
+    if ((a.takesLine && b.onScreen) || (b.takesLine && a.onScreen)) blocked = false;
+  }
+  if (missing.empty()) {
+    for (const auto& vertex : all) {
+      if (vertex.IsSelectable() && vertex.CurrentConnectionsLeft() > 0 && stars.at(vertex.Index()).takesLine)
+        blocked = false;
     }
   }
   return {{"level", level->LevelPreset()->ID()},

@@ -193,12 +193,7 @@ std::vector<Json> Monkey::Pressables() {
   std::vector<Json> out;
   Json tree = host_->Tree();
   for (auto& object : tree["objects"]) {
-    if (!object.value("pressable", false)) continue;
-    // A finger reaches only what is on the screen: a button scrolled far off it may still take taps.
-    const auto& r = object["rect"];
-    const double x = r[0].get<double>() + (r[2].get<double>() / 2);
-    const double y = r[1].get<double>() + (r[3].get<double>() / 2);
-    if (x >= 0 && y >= 0 && x < setup_.width && y < setup_.height) out.push_back(std::move(object));
+    if (object.value("pressable", false)) out.push_back(std::move(object));
   }
   return out;
 }

@@ -288,7 +288,13 @@ HitPath PathFrom(RectTransform* hit) {
 
 HitPath UiSystem::HitTest(glm::vec2 screen) { return PathFrom(HitRect(screen)); }
 
+bool UiSystem::OnScreen(glm::vec2 screen) const {
+  const glm::vec2 size(ScreenSize());
+  return screen.x >= 0 && screen.y >= 0 && screen.x < size.x && screen.y < size.y;
+}
+
 bool UiSystem::WouldReceiveTap(const RectTransform& rect, glm::vec2 screen) {
+  if (!OnScreen(screen)) return false;
   for (const HitEntry& entry : PathFrom(HitRect(screen))) {
     if ((entry.receiver->PointerKinds() & (kPointerClick | kPointerDown)) != 0) {
       auto* component = dynamic_cast<Component*>(entry.receiver);

@@ -81,8 +81,11 @@ class UiSystem {
   void AppendPasses(DrawList& list, const std::vector<float>& depths) const;
   HitPath HitTest(glm::vec2 screen);
   RectTransform* HitRect(glm::vec2 screen);
-  // Whether a press at a screen point would reach a receiver that lives on `rect`'s node.
+  // Whether a press at a screen point would reach a receiver that lives on `rect`'s node. A point off the
+  // screen takes no press, since no finger can land there.
   bool WouldReceiveTap(const RectTransform& rect, glm::vec2 screen);
+  // Whether a point in screen pixels lies on the screen.
+  bool OnScreen(glm::vec2 screen) const;
   // The rectangle's bounds on the screen (pixels, y up); none outside a canvas.
   std::optional<Rect> ScreenRect(const RectTransform& rect) const;
   // The part of the screen that nothing covers (the whole screen when the screen was set by hand).

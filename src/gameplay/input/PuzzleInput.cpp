@@ -111,6 +111,12 @@ bool PuzzleInput::IsPositionValid(glm::vec2 screen) const {
   return own != nullptr ? hit == own : hit == nullptr;
 }
 
+bool PuzzleInput::TakesLineAt(glm::vec2 screen) const {
+  if (!isInteractable_ || !IsActiveAndEnabled() || IsBlocked(PuzzleInputType::Connection)) return false;
+  auto* ui = engine::ui::UiSystem::TryCurrent();
+  return (ui == nullptr || ui->OnScreen(screen)) && IsPositionValid(screen);
+}
+
 glm::vec2 PuzzleInput::BoardPoint(glm::vec2 screen) {
   const auto camera = Camera();
   return camera ? camera->ScreenToWorldPoint(screen) : screen;

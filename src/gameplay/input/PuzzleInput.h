@@ -48,6 +48,9 @@ class PuzzleInput final : public engine::Component {
   void RequestBlock(std::initializer_list<PuzzleInputType> kinds);
   void RequestUnblock(std::initializer_list<PuzzleInputType> kinds);
   bool IsBlocked(PuzzleInputType kind) const;
+  // Whether a finger put down now at this screen point (pixels, y up) would reach the board with lines
+  // allowed: nothing blocks them, the point is on the screen and no pop-up, overlay or button is over it.
+  bool TakesLineAt(glm::vec2 screen) const;
 
   PressGestureRecognizer& PressRecognizer() { return press_; }
   PanGestureRecognizer& PanRecognizer() { return pan_; }

@@ -84,6 +84,31 @@ TEST_F(UiTest, MasksClipHitTests) {
   EXPECT_EQ(clicks.names, Names{"Half"});
 }
 
+// What the driver reports as pressable: a tap at the centre reaches the button, which excludes a button
+// clipped by its list's mask, one under another and one off the screen, though hit tests find the last.
+TEST_F(UiTest, ATapReachesOnlyAButtonThatAFingerCanTouch) {
+  Clicks clicks;
+  RectTransform& viewport = Box("Viewport", Root(), {0, 0}, {400, 400});
+  viewport.GetNode().AddComponent<RectMask>();
+  Button& shown = MakeButton("Shown", viewport.GetNode(), {0, 0}, {200, 100}, clicks);
+  Button& clipped = MakeButton("Clipped", viewport.GetNode(), {0, 300}, {200, 100}, clicks);
+  Button& covered = MakeButton("Covered", Root(), {0, -600}, {200, 100}, clicks);
+  Picture("Cover", Root(), {0, -600}, {300, 300});
+  Button& offScreen = MakeButton("OffScreen", Root(), {0, 1200}, {200, 100}, clicks);  // the top edge is at 1080
+  Frame();
+  auto& ui = UiSystem::Current();
+  const auto reaches = [&](Button& button, glm::vec2 centre) {
+    return ui.WouldReceiveTap(button.GetRectTransform(), Screen(centre));
+  };
+  EXPECT_TRUE(reaches(shown, {0, 0}));
+  EXPECT_FALSE(reaches(clipped, {0, 300}));
+  EXPECT_FALSE(reaches(covered, {0, -600}));
+  EXPECT_EQ(ui.HitRect(Screen({0, 1200})), &offScreen.GetRectTransform());
+  EXPECT_FALSE(reaches(offScreen, {0, 1200}));
+  EXPECT_FALSE(ui.OnScreen({1080, 0}));
+  EXPECT_TRUE(ui.OnScreen({1079.5F, 2159.5F}));
+}
+
 TEST_F(UiTest, ADragScrollsInsteadOfClickingAndNothingIsReportedBeforeIt) {
   Clicks clicks;
   RectTransform& viewport = Box("Scroll", Root(), {0, 0}, {400, 600});
