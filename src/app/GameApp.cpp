@@ -13,7 +13,9 @@
 #include "modules/setup/HostSetup.h"
 #include "ui/ads/RewardedVideoPanel.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace app {
 
@@ -25,6 +27,13 @@ GameApp::GameApp(engine::Device device, AppSetup setup) : setup_(std::move(setup
   if (setup_.options.dataDir.empty()) {
     files_ = std::make_unique<engine::MemoryFileSystem>();
   } else {
+    // A folder that does not exist yet is a first launch on this machine.
+    std::error_code error;
+    std::filesystem::create_directories(setup_.options.dataDir, error);
+    if (error) {
+      throw std::runtime_error("cannot create the data folder " + setup_.options.dataDir.string() + ": " +
+                               error.message());
+    }
     files_ = std::make_unique<engine::PosixFileSystem>(setup_.options.dataDir);
   }
   device.files = files_.get();

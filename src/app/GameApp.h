@@ -33,8 +33,9 @@ struct AppSetup {
 
 class GameApp {
  public:
-  // Throws std::runtime_error naming the scene when the first scene is not registered, and one naming
-  // the font file when a face is missing from the content.
+  // Makes the data folder and its parents when they do not exist yet. Throws std::runtime_error naming
+  // the scene when the first scene is not registered, one naming the data folder when it cannot be made,
+  // and one naming the font file when a face is missing from the content.
   GameApp(engine::Device device, AppSetup setup);
   ~GameApp();
   GameApp(const GameApp&) = delete;

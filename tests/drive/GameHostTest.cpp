@@ -5,11 +5,15 @@
 #include "modules/movasi/OfflineMovasiSdk.h"
 #include "showcase/Showcase.h"
 
+#include "testkit/TempDir.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -79,6 +83,20 @@ TEST(GameHost, AShotIsTheFrameThroughTheRenderer) {
     }
   }
   EXPECT_GT(lit, 200);
+}
+
+TEST(GameHost, ADataFolderThatCannotBeMadeIsNamed) {
+  const testkit::TempDir temp("host");
+  std::ofstream(temp.Path() / "file") << "not a folder";
+  drive::HostSetup setup = ShowcaseSetup();
+  setup.app.options.dataDir = temp.Path() / "file" / "data";
+  try {
+    drive::GameHost host(setup);
+    ADD_FAILURE() << "the game started without its data folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(),
+                testing::HasSubstr("cannot create the data folder " + setup.app.options.dataDir.string()));
+  }
 }
 
 TEST(GameHost, StepAnswersTheErrorsLoggedSinceTheLastStep) {

@@ -17,7 +17,6 @@ namespace journey {
 
 void GameJourney::Start(const std::string& size, const std::string& now) {
   host.reset();
-  std::filesystem::create_directories(DataDir());
   app::RegisterGameScenes();
   drive::HostSetup setup;
   setup.app.shareDir = app::FindShareDir();

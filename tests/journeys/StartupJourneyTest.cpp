@@ -18,7 +18,9 @@ using journey::Json;
 class StartupJourney : public GameJourney {};
 
 TEST_F(StartupJourney, AFirstLaunchOpensTheOnboardingLevelAndSendsTheInstallOnce) {
+  dataFolder = "fresh/data";  // made by the game, with its parent, and nothing logged about it
   Start();
+  EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() / "version"));
   ASSERT_TRUE(StepUntil([&] { return !Board()["level"].is_null(); }, 300));
   EXPECT_EQ(Board()["level"], "crystal");
   ASSERT_TRUE(StepUntil([&] { return Object("Loading").is_null(); }, 60)) << "the loading scene stays";
