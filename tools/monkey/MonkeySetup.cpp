@@ -133,12 +133,6 @@ MonkeySetup DrawSetup(Random& random, const fs::path& share, const std::vector<f
     for (int type = 1; type <= 6; ++type) {
       if (Chance(random, 0.6)) setup.tutorialsDone.push_back(type);
     }
-    // Past the first block a player has been through the collection's tutorial too.
-    constexpr int kCollection = 3;
-    if (setup.completed.size() > 10 &&
-        std::ranges::find(setup.tutorialsDone, kCollection) == setup.tutorialsDone.end()) {
-      setup.tutorialsDone.push_back(kCollection);
-    }
   }
   return setup;
 }
