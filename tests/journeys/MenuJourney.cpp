@@ -100,14 +100,4 @@ void MenuJourney::ReturnToMenu() {
   Step(10);
 }
 
-std::vector<std::string> MenuJourney::ProgressionIds() {
-  std::ifstream file(app::FindShareDir() / "content/levels/levels_progression.json");
-  const Json progression = Json::parse(file);
-  std::vector<std::string> ids;
-  for (const auto& block : progression["blocks"]) {
-    for (const auto& level : block["levels"]) ids.push_back(level["id"].get<std::string>());
-  }
-  return ids;
-}
-
 }  // namespace journey

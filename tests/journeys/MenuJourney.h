@@ -35,8 +35,6 @@ class MenuJourney : public GameJourney {
   }
   // Back to the collection, as the level's own way back does.
   void ReturnToMenu();
-  // The shipped progression's level ids in play order.
-  static std::vector<std::string> ProgressionIds();
 };
 
 }  // namespace journey

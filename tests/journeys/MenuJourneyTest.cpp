@@ -2,6 +2,7 @@
 // left and the way back to the same place, a locked block, the rewarded level in every outcome, two quick
 // taps, and twenty trips that leave nothing behind.
 #include "MenuJourney.h"
+#include "testkit/ShippedLevels.h"
 
 #include "challenge/tab/UIChallengeTab.h"
 
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 // copy; once that level is finished the menu points at nothing more and the list moves under a finger.
 TEST_P(LostTutorialJourney, AFarPlayerWithoutTheCollectionTutorialIsShownTheNextLevelAndGoesOn) {
   const LostTutorialCase c = GetParam();
-  const auto ids = ProgressionIds();
+  const auto ids = testkit::ProgressionLevelIds();
   ASSERT_GT(ids.size(), 300U);
   Configure(c.config);
   Prepare({.completed = {ids.begin(), ids.begin() + 290}, .collectionTutorialDone = false});

@@ -2,6 +2,7 @@
 // double-tap or dynamic-undo tutorial, a later level the hint tutorial, and each ends by what it
 // teaches. An undo tutorial that interrupts the hint tutorial gives it back afterwards.
 #include "TutorialJourney.h"
+#include "testkit/ShippedLevels.h"
 
 #include "core/Director.h"
 #include "gameplay/controller/PuzzleController.h"
@@ -122,7 +123,7 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
     if (c.answered.is_object()) AnswerRemote(c.answered);
     ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
     Step(30);
-    level = LevelIds().at(static_cast<std::size_t>(c.completed));
+    level = testkit::ProgressionLevelIds().at(static_cast<std::size_t>(c.completed));
     host->Enter(level);
     ASSERT_TRUE(WaitForLevel());
   }

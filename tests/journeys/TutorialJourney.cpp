@@ -11,6 +11,7 @@
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "foundation/services/ServiceDescriptor.h"
+#include "testkit/ShippedLevels.h"
 #include "tutorial/TutorialHand.h"
 
 #include <fstream>
@@ -62,19 +63,9 @@ void TutorialJourney::AnswerRemote(const Json& values) {
   remotes.push_back(service);
 }
 
-std::vector<std::string> TutorialJourney::LevelIds() {
-  std::ifstream file(app::FindShareDir() / "content/levels/levels_progression.json");
-  const Json progression = Json::parse(file);
-  std::vector<std::string> ids;
-  for (const auto& block : progression["blocks"]) {
-    for (const auto& level : block["levels"]) ids.push_back(level["id"].get<std::string>());
-  }
-  return ids;
-}
-
 void TutorialJourney::WriteSaves(int completed, int total, const Json& completeCounts, int undoImpressions,
                                  int doubleTapImpressions) {
-  const auto ids = LevelIds();
+  const auto ids = testkit::ProgressionLevelIds();
   const Json progress{{"_levelsInProgress", Json::array()},
                       {"_completedLevels", std::vector<std::string>(ids.begin(), ids.begin() + completed)},
                       {"_totalLevelsCompleteCount", total},

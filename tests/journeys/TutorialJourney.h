@@ -34,8 +34,6 @@ class TutorialJourney : public testing::Test {
   // in all) with these tutorial counters ({"Onboarding": 1, ...}), written before the game starts.
   void WriteSaves(int completed, int total, const Json& completeCounts, int undoImpressions = 0,
                   int doubleTapImpressions = 0);
-  // The progression's level ids in play order.
-  static std::vector<std::string> LevelIds();
   // Values that the shipped remote services do not know, answered from now on (once the host is up).
   void AnswerRemote(const Json& values);
   // Ends the run, as a player closing the app would.

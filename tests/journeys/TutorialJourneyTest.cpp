@@ -3,6 +3,7 @@
 // tutorials after it; the same game quit and started again in the middle of a step; and the bubbles and
 // hands where they belong on three screens in every shipped language.
 #include "TutorialJourney.h"
+#include "testkit/ShippedLevels.h"
 
 #include "core/Director.h"
 #include "save/InventoryManager.h"
@@ -65,7 +66,7 @@ constexpr Layout kLayouts[] = {{"V1", "LevelButton"}, {"V3", "RandomLevelButton"
 // at the next level through a darkened copy of its button; the second level teaches the zoom and the
 // fourth the hint. The funnel follows in order.
 TEST_F(TutorialJourney, AFirstLaunchTeachesTheGameByTouchesAlone) {
-  const auto ids = LevelIds();
+  const auto ids = testkit::ProgressionLevelIds();
   for (const Layout& layout : kLayouts) {
     SCOPED_TRACE(layout.version);
     savesFolder = std::string("saves-") + layout.version;
@@ -208,7 +209,7 @@ TEST_F(TutorialJourney, QuittingDuringAnOnboardingStepLeavesAGameThatGoesOn) {
 // next level opens with: each start leads back to the same tutorial, and once the level is finished the
 // menu points at nothing more.
 TEST_F(TutorialJourney, QuittingDuringTheCollectionOrZoomStepLeavesAGameThatGoesOn) {
-  const auto ids = LevelIds();
+  const auto ids = testkit::ProgressionLevelIds();
   for (const Layout& layout : kLayouts) {
     SCOPED_TRACE(layout.version);
     savesFolder = std::string("saves-") + layout.version;
