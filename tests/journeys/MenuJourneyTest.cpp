@@ -8,7 +8,11 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -44,6 +48,24 @@ class MenuJourneyTest : public MenuJourney {
   }
   bool InLevel(const std::string& id) {
     return StepUntil([&] { return Board()["level"] == id; }, 600);
+  }
+  // The pop-up cards a player can see now (a card is a panel named "Card"): those that are on and not
+  // faded out, each as the name of the pop-up that holds it.
+  std::vector<std::string> CardsSeen() {
+    std::vector<std::string> seen;
+    for (auto* image : host->App().GetEngine().Scenes().FindObjectsOfType<engine::ui::Image>()) {
+      const engine::Node& card = image->GetNode();
+      if (card.Name() != "Card" || card.Parent() == nullptr) continue;
+      float alpha = image->Color().a;
+      for (const engine::Node* node = &card; node != nullptr; node = node->Parent()) {
+        const auto* group = node->GetComponent<engine::ui::CanvasGroup>();
+        if (group == nullptr || !group->IsActiveAndEnabled()) continue;
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups()) break;
+      }
+      if (alpha > 0.05F) seen.push_back(card.Parent()->Name());
+    }
+    return seen;
   }
 };
 
@@ -151,6 +173,39 @@ TEST_F(MenuJourneyTest, ALockedBlockSaysHowManyLevelsAreLeftAndOpensNothing) {
   EXPECT_THAT(Find("Complete_To_Unlock/PopUp/Card/Text")["text"].get<std::string>(), testing::HasSubstr("10"));
   Step(120);
   EXPECT_TRUE(Board()["level"].is_null());
+}
+
+// A player with too few levels for the daily puzzles and the scenes goes through the bar: the daily tab's
+// locked card steps back while another pop-up is in front of it, and comes back once that one is closed.
+TEST_F(MenuJourneyTest, OnePopUpCardShowsAtATimeOverTheLockedDailyPuzzles) {
+  Prepare({.completed = {"crystal"}, .announcementsFollowed = false});
+  OpenMenu();
+  Tap("BottomBar/Buttons/DailyChallenge", 30);
+  ASSERT_TRUE(Shows("DailyChallenge/ChallengeV2/LockedChallengePopUp/Card"));
+  EXPECT_THAT(CardsSeen(), testing::ElementsAre("LockedChallengePopUp"));
+  for (const std::string opener : {"BottomBar/Buttons/Scenes", "Header/Settings"}) {
+    SCOPED_TRACE(opener);
+    ASSERT_TRUE(Pressable(opener));
+    Tap(opener, 1);
+    // From the first frame of the new pop-up, and all the way through its show clip.
+    for (int frame = 0; frame < 30; ++frame) {
+      const auto seen = CardsSeen();
+      ASSERT_LE(seen.size(), 1U) << frame << ": " << testing::PrintToString(seen);
+      Step(1);
+    }
+    EXPECT_THAT(CardsSeen(), testing::ElementsAre(testing::Ne("LockedChallengePopUp")));
+    // Nothing below the pop-up answers: the bar's other buttons open nothing more.
+    EXPECT_FALSE(Pressable("BottomBar/Buttons/Collection"));
+    ASSERT_TRUE(StepUntil([&] { return Pressable("/Card/Close"); }, 60));
+    Tap("/Card/Close", 1);
+    for (int frame = 0; frame < 40; ++frame) {
+      const auto seen = CardsSeen();
+      ASSERT_LE(seen.size(), 1U) << frame << ": " << testing::PrintToString(seen);
+      Step(1);
+    }
+    EXPECT_THAT(CardsSeen(), testing::ElementsAre("LockedChallengePopUp"));
+  }
+  EXPECT_EQ(Step(1)["errors"], Json::array());
 }
 
 TEST_F(MenuJourneyTest, TwoQuickTapsStartOneLevel) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/kit/Clip.h"
 #include "engine/ui/kit/Kit.h"
 #include "modules/movasi/LocalizationPickers.h"
 #include "utils/ui/UIScreensBase.h"
@@ -318,6 +319,8 @@ void LockedPopUp(Node& root) {
   Image& card = Card(root, "Card", &kit::Theme::card, theme.cornerRadius);
   Place(card.GetNode(), {0.5F, 0.5F}, {880, 560});
   card.GetRectTransform().SetPivot({0.5F, 0.5F});
+  popUp->card = card.GetNode().AddComponent<kit::Clip>();
+  popUp->card->SetDurations(theme.showSeconds, theme.hideSeconds);
   Label& lock = Icon(card.GetNode(), "Icon", "lock_clock", 120, theme.accent);
   Place(lock.GetNode(), {0.5F, 1}, {160, 160}, {0, -50});
   Label& title = Localized(kit::Text(card.GetNode(), "Title", "Daily puzzles", theme, kit::TextRole::Title),

@@ -48,6 +48,11 @@ void UIScreensBase::RegisterScreen(UIScreen* screen) {
   if (screen == nullptr) return;
   if (auto* camera = screen->Camera()) camera->SetDepth(CalculateScreenDepth(static_cast<int>(_screensStack.size())));
   _screensStack.emplace_back(screen);
+  Changed.Emit();
+}
+
+bool UIScreensBase::AnyShown() const {
+  return std::ranges::any_of(_screensStack, [](const auto& entry) { return static_cast<bool>(entry); });
 }
 
 void UIScreensBase::UnregisterScreen(UIScreen* screen) {
@@ -65,6 +70,7 @@ void UIScreensBase::UnregisterScreen(UIScreen* screen) {
     container->second->Dispose();
     _containers.erase(container);
   }
+  Changed.Emit();
 }
 
 std::unique_ptr<UIManager> UIManager::MakeAddressable() {

@@ -3,6 +3,7 @@
 // draws above every screen. The stack's root is a persistent node, so screens survive scene changes.
 #include "engine/scene/Node.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Signal.h"
 #include "foundation/events/EventType.h"
 #include "utils/timing/DeltaTimeMarker.h"
 #include "utils/ui/ScreenFactory.h"
@@ -36,6 +37,10 @@ class UIScreensBase {
   engine::Node* Root() const { return _root.TryGet(); }
   std::size_t Count() const { return _screensStack.size(); }
   UIScreen* At(std::size_t index) const { return _screensStack.at(index).TryGet(); }
+  // Whether a screen that still exists is on the stack.
+  bool AnyShown() const;
+  // After a screen has gone on or come off the stack.
+  engine::Signal<> Changed;
 
   virtual glm::vec3 RootPosition() const { return {0, 0, 0}; }
   virtual float CalculateScreenDepth(int index) const { return static_cast<float>(index); }
