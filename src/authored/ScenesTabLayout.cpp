@@ -138,13 +138,23 @@ void SelectionButton(Node& root) {
   MenuParts::Styled(shade, MenuParts::Tone::Background, 0.72F);
   shade.SetRaycastTarget(false);
   Icon(locked.GetNode(), "Lock", "lock", 72, theme.text).GetRectTransform().SetAnchoredPosition({0, 30});
-  Label& required = kit::Text(locked.GetNode(), "RequiredLevel", "0", theme, kit::TextRole::Caption);
-  Place(required.GetNode(), {0.5F, 0}, {0, 14}, {220, 50});
-  engine::TextStyle centred = required.Style();
-  centred.horizontal = engine::HorizontalAlign::Center;
-  required.SetStyle(centred);
+  // The number comes with the Pictures tab's glyph, centred together: pictures to finish, not a level.
+  Node& needs = Child(locked.GetNode(), "Needs");
+  Place(needs, {0.5F, 0}, {0, 14}, {220, 50});
+  auto& pair = kit::Row(needs, theme);
+  engine::ui::LinearLayout pairSettings = pair.Settings();
+  pairSettings.spacing = 6;
+  pairSettings.expandWidth = false;
+  pairSettings.expandHeight = false;
+  pair.SetSettings(pairSettings);
+  Label& glyph = kit::Icon(needs, "Icon", "grid_view", theme, 34, theme.text, 1.2F);
+  kit::Width(glyph.GetNode(), 40);
+  MenuParts::Styled(glyph, MenuParts::Tone::Text);
+  Label& required = kit::Text(needs, "RequiredLevel", "0", theme, kit::TextRole::Caption);
   MenuParts::Styled(required, MenuParts::Tone::Text);
   button->_requiredLevelLabel = &required;
+  engine::TextStyle centred = required.Style();
+  centred.horizontal = engine::HorizontalAlign::Center;
 
   // Unlocked: how many of its pieces are restored.
   auto& unlocked = Visual(card.GetNode(), "Unlocked", SceneSelectionButtonState::Unlocked);
