@@ -1,5 +1,6 @@
 #include "authored/MainMenuLayoutParts.h"
 
+#include "authored/Clicking.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutComponents.h"
@@ -140,7 +141,7 @@ engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target) {
   look.releaseSeconds = Night().releaseSeconds;
   button->SetLook(look);
   if (target != nullptr) button->SetTargetGraphic(target);
-  return *button;
+  return Clicking(*button);
 }
 
 }  // namespace Quarnel::Pellion::Authored::MenuParts

@@ -47,7 +47,7 @@ struct ScrollList {
 };
 ScrollList VerticalScrollList(engine::Node& parent, const std::string& name, float spacing,
                               engine::ui::Padding padding);
-// Presses answer at once: a slight tint and scale, eased back on release.
+// Presses answer at once: a slight tint and scale, eased back on release, a click and a light haptic.
 engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target);
 
 }  // namespace Quarnel::Pellion::Authored::MenuParts

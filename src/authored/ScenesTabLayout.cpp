@@ -1,5 +1,6 @@
 #include "authored/ScenesTabLayout.h"
 
+#include "authored/Clicking.h"
 #include "authored/MainMenuLayout.h"
 #include "authored/MainMenuLayoutParts.h"
 #include "authored/StyleFollowing.h"
@@ -123,7 +124,7 @@ void SelectionButton(Node& root) {
   look.pressedScale = theme.pressedScale;
   look.releaseSeconds = theme.releaseSeconds;
   clickable->SetLook(look);
-  button->_button = clickable;
+  button->_button = &Clicking(*clickable);
 
   Node& iconNode = Child(card.GetNode(), "Icon");
   RectTransform::Of(iconNode).Stretch(18, 70, 18, 18);
@@ -246,7 +247,7 @@ void SceneIntro(Node& root) {
   text.SetText(
       "Every picture you finish here restores one piece of this little world. Solve all six to bring it back.");
   Localized(text, "scenes_intro_text", false);
-  engine::ui::Button& go = kit::PushButton(card, "Close", "Let's start", theme);
+  engine::ui::Button& go = ClickingPushButton(card, "Close", "Let's start", theme);
   Localized(*go.GetNode().Find("Label")->GetComponent<Label>(), "scenes_intro_button", true);
   go.OnClick.Connect(screen, &UIScenesIntroScreen::Hide);
 }

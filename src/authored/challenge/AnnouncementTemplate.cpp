@@ -1,5 +1,6 @@
 #include "authored/challenge/AnnouncementTemplate.h"
 
+#include "authored/Clicking.h"
 #include "authored/challenge/ChallengeLook.h"
 #include "challenge/tab/UIChallengeTab.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,7 @@ Pellion::UI::UIBottomBarToggleButton& ToggleCopy(Node& parent) {
   look.pressedScale = theme.pressedScale;
   look.releaseSeconds = theme.releaseSeconds;
   button->SetLook(look);
+  Clicking(*button);
   auto* toggle = node.AddComponent<Pellion::UI::UIBottomBarToggleButton>();
   toggle->button = button;
   toggle->tab = Pellion::UI::MainMenuTab::DailyChallenge;

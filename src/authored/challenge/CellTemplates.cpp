@@ -1,5 +1,6 @@
 #include "authored/challenge/CellTemplates.h"
 
+#include "authored/Clicking.h"
 #include "authored/challenge/ChallengeLook.h"
 #include "challenge/UIVisibilityCalculator.h"
 #include "challenge/cells/UIChallengeCell.h"
@@ -30,7 +31,7 @@ Button& AddButton(Node& node, engine::ui::Graphic* target) {
   look.releaseSeconds = Theme().releaseSeconds;
   button->SetLook(look);
   if (target != nullptr) button->SetTargetGraphic(target);
-  return *button;
+  return Clicking(*button);
 }
 
 // A round badge with an icon, at a corner of its cell.

@@ -1,5 +1,6 @@
 #include "authored/challenge/ChallengeTemplates.h"
 
+#include "authored/Clicking.h"
 #include "authored/challenge/AnnouncementTemplate.h"
 #include "authored/challenge/CellTemplates.h"
 #include "authored/challenge/ChallengeLook.h"
@@ -239,7 +240,7 @@ void DatePicker(Node& root) {
     look.pressedScale = theme.pressedScale;
     look.releaseSeconds = theme.releaseSeconds;
     button->SetLook(look);
-    return button;
+    return &Clicking(*button);
   };
   picker->leftButton = arrow("Left", "chevron_left", 0);
   picker->rightButton = arrow("Right", "chevron_right", 1);

@@ -1,5 +1,6 @@
 #include "authored/screens/LevelCompleteTemplates.h"
 
+#include "authored/Clicking.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -164,7 +165,7 @@ UILevelCompleteScreenModelController& ModelView(Node& parent, engine::ui::Canvas
 
 Button& NextButton(Node& parent, bool nextPuzzle, UILevelCompleteScreen& screen) {
   const kit::Theme& theme = Look();
-  Button& next = kit::PushButton(parent, "Next", nextPuzzle ? "Next" : "Continue", theme);
+  Button& next = ClickingPushButton(parent, "Next", nextPuzzle ? "Next" : "Continue", theme);
   RectTransform& rect = RectTransform::Of(next.GetNode());
   rect.SetLayout({{0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0}, {680, 170}});
   next.GetNode().GetComponent<Image>()->SetSprite(kit::RoundedSprite(85));
@@ -199,7 +200,7 @@ Button& CloseButton(Node& parent) {
   look.releaseSeconds = theme.releaseSeconds;
   button->SetLook(look);
   Icon(rect.GetNode(), "Icon", "close", 64, theme.text);
-  return *button;
+  return Clicking(*button);
 }
 
 void LevelComplete(Node& root, bool nextPuzzle) {
@@ -286,6 +287,7 @@ UIRateGameScreenStar& Star(Node& row, int i) {
   look.pressedScale = 0.9F;
   look.releaseSeconds = theme.releaseSeconds;
   button->SetLook(look);
+  Clicking(*button);
   Label& dim = Icon(rect.GetNode(), "Dim", "star", 110, glm::vec4(glm::vec3(theme.textMuted), 0.45F));
   dim.GetRectTransform().Stretch();
   Label& lit = Icon(rect.GetNode(), "Lit", "star", 110, theme.accent);
@@ -322,10 +324,10 @@ void RateGame(Node& root) {
   settings.spacing = 8;
   rowGroup.SetSettings(settings);
   for (int i = 0; i < 5; ++i) screen->stars.emplace_back(&Star(*row, i));
-  Button& store = kit::PushButton(card, "Store", "Rate", theme);
+  Button& store = ClickingPushButton(card, "Store", "Rate", theme);
   Localized(*store.GetNode().Find("Label")->GetComponent<Label>(), "rate_store", true);
   screen->storeButton = &store;
-  Button& later = kit::PushButton(card, "Close", "Not now", theme, kit::ButtonKind::Secondary);
+  Button& later = ClickingPushButton(card, "Close", "Not now", theme, kit::ButtonKind::Secondary);
   Localized(*later.GetNode().Find("Label")->GetComponent<Label>(), "rate_later", true);
   screen->closeButton = &later;
   screen->androidLink = "https://play.google.com/store/apps/details?id=com.quarnel.glintora";

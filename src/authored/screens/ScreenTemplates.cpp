@@ -1,5 +1,6 @@
 #include "authored/screens/ScreenTemplates.h"
 
+#include "authored/Clicking.h"
 #include "authored/ScenesTabLayout.h"
 #include "authored/StyleFollowing.h"
 #include "authored/challenge/ChallengeTemplates.h"
@@ -72,7 +73,7 @@ Label& Body(Node& card, const std::string& name) {
 }
 
 Button& CloseButton(Node& card, const std::string& id, const std::string& english) {
-  Button& button = kit::PushButton(card, "Close", english, Look());
+  Button& button = ClickingPushButton(card, "Close", english, Look());
   Localized(*button.GetNode().Find("Label")->GetComponent<Label>(), id, true);
   return button;
 }
@@ -140,8 +141,8 @@ void Dialog(Node& root) {
                                                                         engine::ui::FitMode::PreferredSize);
   screen.popUpRoot = &card.GetNode();
   screen.description = &Body(card.GetNode(), "Description");
-  Button& submit = kit::PushButton(card.GetNode(), "Submit", "OK", theme);
-  Button& cancel = kit::PushButton(card.GetNode(), "Cancel", "Cancel", theme, kit::ButtonKind::Secondary);
+  Button& submit = ClickingPushButton(card.GetNode(), "Submit", "OK", theme);
+  Button& cancel = ClickingPushButton(card.GetNode(), "Cancel", "Cancel", theme, kit::ButtonKind::Secondary);
   screen.submit = submit.GetNode().Find("Label")->GetComponent<Label>();
   screen.cancel = cancel.GetNode().Find("Label")->GetComponent<Label>();
   submit.OnClick.Connect(&screen, &UIDialogPopUpScreen::OnClickSubmit);
@@ -176,6 +177,7 @@ SettingsToggle& Toggle(Node& card, const std::string& name, const std::string& i
   look.pressedScale = theme.pressedScale;
   look.releaseSeconds = theme.releaseSeconds;
   button->SetLook(look);
+  Clicking(*button);
   engine::ui::Image& knob = kit::Panel(track.GetNode(), "Knob", theme);
   knob.SetSprite(kit::RoundedSprite(30));
   knob.SetColor(theme.text);
@@ -202,7 +204,7 @@ void Settings(Node& root) {
   screen.musicToggle = &Toggle(card, "Music", "settings_music", "Music");
   screen.hapticToggle = &Toggle(card, "Haptics", "settings_haptics", "Vibration");
   kit::Line(card, "Rule2", theme);
-  Button& privacy = kit::PushButton(card, "Privacy", "Privacy choices", theme, kit::ButtonKind::Secondary);
+  Button& privacy = ClickingPushButton(card, "Privacy", "Privacy choices", theme, kit::ButtonKind::Secondary);
   Localized(*privacy.GetNode().Find("Label")->GetComponent<Label>(), "settings_privacy", true);
   screen.gdprButton = &privacy;
   screen.closeButton = &CloseButton(card, "screens_close", "Close");
@@ -236,10 +238,10 @@ void RewardedLevel(Node& root) {
   }
   screen.starsParticle = stars;
   Localized(Body(card, "Text"), "rewarded_level_text", false).SetText("Watch a short video to play this picture.");
-  Button& offer = kit::PushButton(card, "Watch", "Watch video", theme);
+  Button& offer = ClickingPushButton(card, "Watch", "Watch video", theme);
   Localized(*offer.GetNode().Find("Label")->GetComponent<Label>(), "rewarded_level_watch", true);
   screen.offerButton = &offer;
-  Button& close = kit::PushButton(card, "Close", "No, thanks", theme, kit::ButtonKind::Secondary);
+  Button& close = ClickingPushButton(card, "Close", "No, thanks", theme, kit::ButtonKind::Secondary);
   Localized(*close.GetNode().Find("Label")->GetComponent<Label>(), "rewarded_level_no_thanks", true);
   close.OnClick.Connect(&screen, &UIRewardedLevelScreen::Hide);
 }

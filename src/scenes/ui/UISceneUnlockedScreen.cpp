@@ -1,5 +1,6 @@
 #include "scenes/ui/UISceneUnlockedScreen.h"
 
+#include "authored/Clicking.h"
 #include "authored/TutorialTemplates.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
@@ -69,7 +70,7 @@ UIBottomBarToggleButton* CopyToggle(const UIBottomBarToggleButton& source, const
   face->SetColor(glm::vec4(0));  // takes the tap
   auto* copy = node->AddComponent<UIBottomBarToggleButton>();
   copy->tab = source.Tab();
-  copy->button = node->AddComponent<engine::ui::Button>();
+  copy->button = &Authored::Clicking(*node->AddComponent<engine::ui::Button>());
   copy->glyph = glyph;
   copy->label = label;
   node->SetActive(true);
