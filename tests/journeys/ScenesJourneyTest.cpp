@@ -144,7 +144,14 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   EXPECT_EQ(SolvePiece()["path"], "MainMenu/Overlay/SolvePiece");
   EXPECT_LT(solve[1].get<double>() + solve[3].get<double>(),
             Object("MainMenu/SafeArea/BottomBar/Buttons/Collection")["rect"][1].get<double>());
+  host->Calls();
   TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
+  // The press clicks once, with one light haptic (played as the device's medium one).
+  std::vector<std::string> answered;
+  for (const Json calls = host->Calls(); const auto& call : calls["calls"]) {
+    if (call["kind"] == "sound" || call["kind"] == "haptic") answered.push_back(call["name"].get<std::string>());
+  }
+  EXPECT_EQ(answered, (std::vector<std::string>{"click", "Medium"}));
   ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "cow" && !Board()["missing"].empty(); }, 600));
   EXPECT_NE(Saved("scenesData").find(R"("_isIntroComplete":true)"), std::string::npos);
   ASSERT_TRUE(FinishLevel());

@@ -2,6 +2,9 @@
 
 #include "authored/TutorialTemplates.h"
 #include "core/Director.h"
+#include "core/SoundKeys.h"
+#include "core/SoundsManager.h"
+#include "core/VibrationManager.h"
 #include "data/ContentManager.h"
 #include "engine/async/Scheduler.h"
 #include "engine/scene/Node.h"
@@ -136,6 +139,9 @@ void UISceneSolvePieceButton::OnPointerUp(const engine::ui::PointerEvent& e) {
   }
   _state = ViewState::Shown;
   Trigger("Unpressed");
+  // It clicks as the screens' other buttons do; it has no engine button for their feedback to hear.
+  if (const auto sounds = Quarnel::Pellion::Director::Sounds()) sounds->PlaySound(Quarnel::Pellion::SoundKeys::Click);
+  Quarnel::Pellion::VibrationManager::Play(Quarnel::Pellion::VibrationType::Light);
   OnClick.Emit();
 }
 
