@@ -45,6 +45,7 @@ void Backdrop(Node& root) {
 void Header(Node& area) {
   Node& header = *Node::Create("Header", &area);
   Place(header, {0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, kHeaderHeight});
+  ColumnWidth(header);
   engine::ui::Label& title = Words(header, "Title", "", "Glintora", 68, true, Tone::Text);
   Place(title.GetNode(), {0, 0}, {1, 1}, {0, 0.5F}, {64, 0}, {-320, 0});
   Node& settings = *Node::Create("Settings", &header);
@@ -102,6 +103,7 @@ UI::UIBottomBarToggleButton& Toggle(Node& row, MainMenuTab tab, const std::strin
 UI::UIBottomBar& BottomBar(Node& area) {
   Node& node = *Node::Create("BottomBar", &area);
   Place(node, {0, 0}, {1, 0}, {0.5F, 0}, {0, 0}, {0, kBarHeight});
+  ColumnWidth(node);
   auto* group = node.AddComponent<engine::ui::CanvasGroup>();
   engine::ui::Image& plate = Card(node, "Plate", Tone::Card, 56, true);
   plate.GetRectTransform().Stretch(24, 16, 24, 0);

@@ -120,6 +120,7 @@ void BuildCollectionV3(Node& root) {
 
   Node& menu = Group(root, "Menu");
   Node& content = CategoryScrollList(menu).content;
+  ColumnWidth(content);
 
   Node& random = *Node::Create("RandomLevel", &content);
   BuildRandomLevelButton(random);

@@ -4,6 +4,7 @@
 #include "data/styles/StylesSelectors.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutComponents.h"
+#include "engine/ui/MaxWidthFitter.h"
 #include "engine/ui/kit/Kit.h"
 #include "modules/movasi/LocalizationPickers.h"
 
@@ -131,6 +132,8 @@ ScrollList VerticalScrollList(engine::Node& parent, const std::string& name, flo
   scroll->Settings().horizontal = false;
   return {viewport, content, *scroll};
 }
+
+void ColumnWidth(engine::Node& node) { node.AddComponent<engine::ui::MaxWidthFitter>()->SetMaxWidth(kColumnWidth); }
 
 engine::ui::Button& Pressable(engine::Node& node, engine::ui::Graphic* target) {
   auto* button = node.AddComponent<engine::ui::Button>();

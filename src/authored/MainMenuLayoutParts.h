@@ -18,6 +18,12 @@
 
 namespace Quarnel::Pellion::Authored::MenuParts {
 
+// The widest that the menu's column of cards and its bar grow: the canvas width of a 9:16 phone. A
+// tablet shows them centred in the sky rather than drawn out across it.
+constexpr float kColumnWidth = 1215;
+// Holds `node` to the column's width, centred in the span its anchors give it.
+void ColumnWidth(engine::Node& node);
+
 enum class Tone : std::uint8_t { Background, Card, CardRaised, Line, Text, TextMuted, Accent, OnAccent, Scrim };
 
 const engine::ui::kit::Theme& Night();

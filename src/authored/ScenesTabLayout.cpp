@@ -317,12 +317,13 @@ void ScenesTab(Node& root) {
   scrollView->SetViewport(&selectionRect);
   Node& content = Child(selection, "Content");
   auto& contentRect = RectTransform::Of(content);
-  contentRect.SetLayout({{0, 0}, {0, 1}, {0, 0.5F}, {0, 0}, {0, 0}});
+  // Centred: a row narrower than the screen rests in the middle rather than against the left edge.
+  contentRect.SetLayout({{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}});
   auto& row = kit::Row(content, theme);
   engine::ui::LinearLayout rowSettings = row.Settings();
   rowSettings.padding = {theme.margin, theme.margin, 10, 10};
   rowSettings.spacing = 8;
-  rowSettings.alignment = engine::ui::Alignment::MiddleLeft;
+  rowSettings.alignment = engine::ui::Alignment::MiddleCenter;
   row.SetSettings(rowSettings);
   auto* fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
   fitter->SetMode(engine::ui::Axis::Horizontal, engine::ui::FitMode::PreferredSize);

@@ -208,6 +208,27 @@ TEST_F(MenuJourneyTest, OnePopUpCardShowsAtATimeOverTheLockedDailyPuzzles) {
   EXPECT_EQ(Step(1)["errors"], Json::array());
 }
 
+// The collection's cards and the bar span a phone less its margins, and on a tablet keep a 9:16 phone's
+// width, centred, rather than being drawn out across the screen.
+TEST_F(MenuJourneyTest, TheMenusColumnKeepsAPhonesWidthOnATablet) {
+  Prepare({kFirst});
+  for (const std::string size : {"540x1080", "720x1280", "768x1024", "1080x1440"}) {
+    SCOPED_TRACE(size);
+    OpenMenu(size);
+    const double unit = height / 2160.0;  // pixels per canvas unit
+    const double column = std::min(width / unit, 1215.0);
+    for (const auto& [suffix, margins] : {std::pair{"Categories/Category Food", 96.0}, {"BottomBar/Plate", 48.0}}) {
+      const Json found = Find(suffix);
+      ASSERT_TRUE(found.is_object()) << suffix;
+      const auto& r = found["rect"];
+      const double left = r[0].get<double>();
+      const double right = width - left - r[2].get<double>();
+      EXPECT_NEAR(r[2].get<double>() / unit, column - margins, 3) << suffix;
+      EXPECT_NEAR(left, right, 2) << suffix;
+    }
+  }
+}
+
 TEST_F(MenuJourneyTest, TwoQuickTapsStartOneLevel) {
   Configure(kBlockList);
   Prepare({kFirst});

@@ -317,3 +317,33 @@ TEST_F(UiTest, AnyComponentThatTakesPointersIsFoundAndElementsStack) {
 
 }  // namespace
 }  // namespace uitest
+
+#include "engine/ui/MaxWidthFitter.h"
+
+namespace uitest {
+namespace {
+
+// A column stretched over a panel whose width changes: capped and centred while the panel is wider,
+// the whole panel (less nothing) once it is narrower; its height is left alone.
+TEST_F(UiTest, AColumnKeepsItsMostWidthCentredAndFollowsItsParent) {
+  RectTransform& panel = Box("Panel", Root(), {100, 0}, {1600, 800});
+  RectTransform& column = RectTransform::Of(*Node::Create("Column", &panel.GetNode()));
+  column.Stretch(0, 20, 0, 30);
+  column.GetNode().AddComponent<MaxWidthFitter>()->SetMaxWidth(1200);
+  Frame();
+  EXPECT_FLOAT_EQ(column.Size().x, 1200);
+  EXPECT_FLOAT_EQ(column.Size().y, 750);
+  EXPECT_FLOAT_EQ(column.OffsetMin().x, 200);
+  EXPECT_FLOAT_EQ(column.OffsetMax().x, -200);
+  panel.SetSizeDelta({1000, 800});
+  Frame();
+  EXPECT_FLOAT_EQ(column.Size().x, 1000);
+  EXPECT_FLOAT_EQ(column.OffsetMin().x, 0);
+  panel.SetSizeDelta({1300, 800});
+  Frame();
+  EXPECT_FLOAT_EQ(column.Size().x, 1200);
+  EXPECT_FLOAT_EQ(column.OffsetMin().x, 50);
+}
+
+}  // namespace
+}  // namespace uitest
