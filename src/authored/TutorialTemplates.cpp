@@ -51,11 +51,16 @@ constexpr glm::vec4 kDarkShade = kit::Hex(0x000000, 0.75F);
 constexpr glm::vec4 kNightRim = kit::Hex(0x1B1740, 0.9F);
 constexpr glm::vec4 kDarkRim = kit::Hex(0x0A0A0E, 0.9F);
 
-// The hand's artwork is the "touch_app" icon; its fingertip (the centre of the icon's rings) sits at
-// this fraction of the glyph's box from its left and bottom.
+// The hand's artwork is the "pan_tool_alt" icon, a hand with its index finger up; the tip of the
+// finger sits at this fraction of the glyph's box from its left and bottom. The tap's ring, not rings
+// drawn in the glyph, shows the touch, so that the finger leaves what it points at in sight.
 constexpr float kHandSize = 230;
-constexpr glm::vec2 kFingertip{0.479F, 0.6875F};
+constexpr glm::vec2 kFingertip{0.478F, 0.862F};
 constexpr float kRippleSize = 130;
+constexpr float kRippleStroke = 9;
+// The ring's scale at rest and at the end of its spread.
+constexpr float kRippleFrom = 0.9F;
+constexpr float kRippleTo = 1.3F;
 constexpr float kShowSeconds = 0.25F;
 constexpr float kHideSeconds = 0.2F;
 
@@ -95,15 +100,15 @@ std::shared_ptr<AnimationClip> HandClip(const std::string& name, float length, b
 }
 
 HandPose Rest(float alpha) {
-  return {Keys({{0, alpha}}), Keys({{0, 1}}), Keys({{0, 0}}), Keys({{0, 0.4F}}), Keys({{0, 0}}), Keys({{0, 1}})};
+  return {Keys({{0, alpha}}), Keys({{0, 1}}), Keys({{0, 0}}), Keys({{0, kRippleFrom}}), Keys({{0, 0}}), Keys({{0, 1}})};
 }
 
-// One press of the finger at `at` seconds: the hand dips and a ring spreads from the fingertip.
+// One press of the finger at `at` seconds: the hand dips and a ring spreads round the point.
 void Press(std::vector<std::pair<float, float>>& scale, std::vector<std::pair<float, float>>& ripple,
            std::vector<std::pair<float, float>>& rippleScale, float at) {
   scale.insert(scale.end(), {{at, 1}, {at + 0.12F, 0.86F}, {at + 0.26F, 1}});
-  ripple.insert(ripple.end(), {{at + 0.08F, 0}, {at + 0.12F, 0.7F}, {at + 0.3F, 0}});
-  rippleScale.insert(rippleScale.end(), {{at + 0.08F, 0.4F}, {at + 0.3F, 1.3F}});
+  ripple.insert(ripple.end(), {{at + 0.08F, 0}, {at + 0.12F, 0.7F}, {at + 0.34F, 0}});
+  rippleScale.insert(rippleScale.end(), {{at + 0.08F, kRippleFrom}, {at + 0.34F, kRippleTo}});
 }
 
 Curve FromPoints(const std::vector<std::pair<float, float>>& points) {
@@ -116,11 +121,11 @@ Curve FromPoints(const std::vector<std::pair<float, float>>& points) {
 HandPose Taps(int count, float length) {
   std::vector<std::pair<float, float>> scale{{0, 1}};
   std::vector<std::pair<float, float>> ripple{{0, 0}};
-  std::vector<std::pair<float, float>> rippleScale{{0, 0.4F}};
+  std::vector<std::pair<float, float>> rippleScale{{0, kRippleFrom}};
   for (int i = 0; i < count; ++i) Press(scale, ripple, rippleScale, 0.2F + 0.32F * static_cast<float>(i));
   scale.emplace_back(length, 1);
   ripple.emplace_back(length, 0);
-  rippleScale.emplace_back(length, 0.4F);
+  rippleScale.emplace_back(length, kRippleFrom);
   return {Keys({{0, 1}}),          FromPoints(scale), FromPoints(ripple),
           FromPoints(rippleScale), Keys({{0, 0}}),    Keys({{0, 1}})};
 }
@@ -132,7 +137,7 @@ HandPose Pinch(bool in) {
   return {Keys({{0, 0}}),
           Keys({{0, 1}}),
           Keys({{0, 0}}),
-          Keys({{0, 0.4F}}),
+          Keys({{0, kRippleFrom}}),
           Keys({{0, 0}, {0.15F, 1}, {1.1F, 1}, {1.35F, 0}, {1.6F, 0}}),
           Keys({{0, from}, {0.2F, from}, {1.1F, to}, {1.6F, to}})};
 }
@@ -147,13 +152,13 @@ std::shared_ptr<const AnimatorController> HandController() {
   controller->AddState({"Hidden", HandClip("Hidden", 0, false, Rest(0))});
   auto show = HandClip("Show", kShowSeconds, false,
                        {Keys({{0, 0}, {kShowSeconds, 1}}), Keys({{0, 1.3F}, {kShowSeconds, 1}}), Keys({{0, 0}}),
-                        Keys({{0, 0.4F}}), Keys({{0, 0}}), Keys({{0, 1}})});
+                        Keys({{0, kRippleFrom}}), Keys({{0, 0}}), Keys({{0, 1}})});
   show->AddEvent(kShowSeconds, TutorialHand::ShowEndEvent);
   controller->AddState({"Showing", show});
   controller->AddState({"Shown", HandClip("Shown", 0, false, Rest(1))});
   auto hide = HandClip("Hide", kHideSeconds, false,
                        {Keys({{0, 1}, {kHideSeconds, 0}}), Keys({{0, 1}, {kHideSeconds, 1.15F}}), Keys({{0, 0}}),
-                        Keys({{0, 0.4F}}), Keys({{0, 0}}), Keys({{0, 1}})});
+                        Keys({{0, kRippleFrom}}), Keys({{0, 0}}), Keys({{0, 1}})});
   hide->AddEvent(kHideSeconds, TutorialHand::HideEndEvent);
   controller->AddState({"Hidding", hide});
   controller->AddState({"Tap", HandClip("Tap", 1.1F, true, Taps(1, 1.1F))});
@@ -193,11 +198,14 @@ void Hand(Node& root) {
   hand->worldMovementSpeed = 0.55F;
 
   engine::ui::Image& ripple = kit::Panel(root, "Ripple", Look());
-  ripple.SetSprite(kit::RoundedSprite(kRippleSize / 2));
+  ripple.SetType(engine::ui::Image::Type::Simple);
   ripple.SetColor(kit::Hex(0xFFFFFF, 0.9F));
   ripple.SetRaycastTarget(false);
-  ripple.GetRectTransform().SetSizeDelta({kRippleSize, kRippleSize});
   ripple.GetNode().AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
+  hand->ripple = &ripple;
+  hand->rippleSize = kRippleSize;
+  hand->rippleStroke = kRippleStroke;
+  hand->SetTargetRadius(0);
 
   Node* art = Node::Create("Art", &root);
   RectTransform::Of(*art).SetSizeDelta({0, 0});
@@ -206,11 +214,11 @@ void Hand(Node& root) {
   const glm::vec2 offset = (glm::vec2(0.5F) - kFingertip) * kHandSize;
   // A dark rim keeps the white hand readable over a white star or a light picture.
   for (const glm::vec2 rim : {glm::vec2(-5, 0), glm::vec2(5, 0), glm::vec2(0, -5), glm::vec2(0, 5)}) {
-    engine::ui::Label& edge = Styled(Icon(*art, "Rim", "touch_app", kHandSize, kNightRim), kNightRim, kDarkRim);
+    engine::ui::Label& edge = Styled(Icon(*art, "Rim", "pan_tool_alt", kHandSize, kNightRim), kNightRim, kDarkRim);
     edge.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
     edge.GetRectTransform().SetAnchoredPosition(offset + rim);
   }
-  engine::ui::Label& icon = Icon(*art, "Icon", "touch_app", kHandSize, kit::Hex(0xFFFFFF));
+  engine::ui::Label& icon = Icon(*art, "Icon", "pan_tool_alt", kHandSize, kit::Hex(0xFFFFFF));
   icon.GetRectTransform().SetSizeDelta({kHandSize, kHandSize});
   icon.GetRectTransform().SetAnchoredPosition(offset);
   hand->art = art;

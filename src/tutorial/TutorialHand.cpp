@@ -5,7 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/kit/Kit.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -106,17 +108,41 @@ void TutorialHand::PlaceAt(glm::vec3 point) {
   KeepArtOnCanvas();
 }
 
+void TutorialHand::PointAt(const engine::ui::RectTransform& target) {
+  const auto corners = target.WorldCorners();
+  const engine::Node& self = GetNode();
+  const glm::vec2 size =
+      glm::abs(glm::vec2(self.InverseTransformPoint(corners[2]) - self.InverseTransformPoint(corners[0])));
+  SetTargetRadius(std::min(size.x, size.y) / 2);
+  PlaceAt((corners[0] + corners[2]) * 0.5F);
+}
+
+void TutorialHand::SetTargetRadius(float radius) {
+  targetRadius_ = std::max(radius, 0.0F);
+  if (ripple != nullptr) {
+    // Round a target, the ring starts on its rim and spreads out, leaving its face clear.
+    const float side = std::max(rippleSize, 2 * targetRadius_ + 2 * rippleStroke);
+    ripple->SetSprite(engine::ui::kit::RingSprite(side / 2, rippleStroke));
+    ripple->GetRectTransform().SetSizeDelta({side, side});
+  }
+  KeepArtOnCanvas();
+}
+
 // A button at the bottom of the screen would have the palm below it, off the screen: the hand then
 // comes from above. Decided each time it is placed and each frame, so that it turns back once there is
-// room.
+// room. The fingertip stands short of the point by the target's reach, on the side the art comes from.
 void TutorialHand::KeepArtOnCanvas() {
-  if (art == nullptr || canvas == nullptr) return;
-  const engine::Node& space = canvas->GetNode();
-  const engine::ui::Rect area = canvas->GetRectTransform().GetRect();
-  const float tip = space.InverseTransformPoint(GetNode().Position()).y;
-  const float low = space.InverseTransformPoint(GetNode().TransformPoint({0, -artReach.x, 0})).y;
-  const bool over = low < area.min.y && tip + (tip - low) <= area.Max().y;
+  if (art == nullptr) return;
+  const float gap = targetRadius_ * RimReach;
+  bool over = false;
+  if (canvas != nullptr) {
+    const engine::Node& space = canvas->GetNode();
+    const engine::ui::Rect area = canvas->GetRectTransform().GetRect();
+    const auto height = [&](float y) { return space.InverseTransformPoint(GetNode().TransformPoint({0, y, 0})).y; };
+    over = height(-gap - artReach.x) < area.min.y && height(gap + artReach.x) <= area.Max().y;
+  }
   art->SetLocalRotation(over ? glm::angleAxis(glm::pi<float>(), glm::vec3(0, 0, 1)) : glm::quat(1, 0, 0, 0));
+  art->SetLocalPosition({0, over ? gap : -gap, 0});
 }
 
 void TutorialHand::PlaceAt(const engine::Node& target) { PlaceAt(target.Position()); }

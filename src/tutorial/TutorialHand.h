@@ -17,7 +17,9 @@
 
 namespace engine::ui {
 class Canvas;
-}
+class Image;
+class RectTransform;
+}  // namespace engine::ui
 
 namespace Quarnel::Pellion {
 
@@ -42,6 +44,10 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   // units). Where the art would leave the bottom of the canvas, it is turned over to point down.
   engine::Node* art = nullptr;
   glm::vec2 artReach{0, 0};
+  // The ring that spreads round the point at each tap, at least this wide, and its stroke.
+  engine::ui::Image* ripple = nullptr;
+  float rippleSize = 0;
+  float rippleStroke = 0;
 
   void Show();
   void Hide();
@@ -69,6 +75,14 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   void PlaceAt(glm::vec3 point);
   // Stands at a target's world position now.
   void PlaceAt(const engine::Node& target);
+  // Points at the middle of a round target (a button) from its rim: the fingertip rests inside the
+  // rim, clear of the icon, and the tap's ring goes round the whole target.
+  void PointAt(const engine::ui::RectTransform& target);
+  // The radius (the hand's units) of what the hand points at: the fingertip stops this much short of
+  // the point, times `RimReach`. Zero puts the fingertip on the point itself.
+  void SetTargetRadius(float radius);
+  float TargetRadius() const { return targetRadius_; }
+  static constexpr float RimReach = 0.72F;
 
   // The animation events (called by the animator through the registered handlers).
   void OnShowAnimationEnd();
@@ -97,6 +111,7 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   engine::Ref<engine::Node> followTransform_;
   Layer targetsLayer_ = Layer::UI;
   HandState state_ = HandState::Hidden;
+  float targetRadius_ = 0;
 };
 
 }  // namespace Quarnel::Pellion

@@ -8,19 +8,6 @@
 
 namespace Quarnel::Pellion {
 
-namespace {
-
-// The fingertip goes on the middle of a button, wherever the button's pivot is; a star is its own point.
-glm::vec3 Middle(const engine::Node& target) {
-  if (const auto* rect = target.GetComponent<engine::ui::RectTransform>()) {
-    const auto corners = rect->WorldCorners();
-    return (corners[0] + corners[2]) * 0.5F;
-  }
-  return target.Position();
-}
-
-}  // namespace
-
 TutorialSaveData* TutorialHandStep::Save() {
   const auto inventory = Director::Inventory();
   return inventory ? &inventory->Tutorial() : nullptr;
@@ -43,8 +30,11 @@ void TutorialHandStep::ShowHandAt(engine::Node* target, TutorialHand::Layer laye
     if (follow) {
       hand->SetFollowTransform(target);
       hand->PlaceAt(*target);
+    } else if (const auto* rect = target->GetComponent<engine::ui::RectTransform>()) {
+      // A button: the hand points at its middle from the rim, wherever the button's pivot is.
+      hand->PointAt(*rect);
     } else {
-      hand->PlaceAt(Middle(*target));
+      hand->PlaceAt(*target);
     }
   }
   hand->Show();

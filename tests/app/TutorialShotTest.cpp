@@ -80,6 +80,39 @@ TEST_F(TutorialShot, TheFingertipIsOnTheTarget) {
   EXPECT_TRUE(IsLight(shot.At(pixel.x + 4, pixel.y + 40)));
 }
 
+// Pointing at a round target (a button), the hand leaves the target's middle in sight: its fingertip
+// rests inside the rim, below the target where the hand has room, above it at the bottom of the screen.
+TEST_F(TutorialShot, PointingAtARoundTargetTheHandLeavesItsMiddleClear) {
+  const float radius = 90;
+  const float reach = radius * TutorialHand::RimReach;
+  struct Case {
+    const char* name;
+    glm::vec2 target;  // canvas units from the centre
+    float side;        // -1: the hand comes from below, 1: from above
+  };
+  for (const Case c : {Case{"tutorial-hand-round", {100, 300}, -1}, Case{"tutorial-hand-round-low", {-300, -960}, 1}}) {
+    auto* hand = Templates::Find(Authored::TutorialTemplateAddresses::Hand).Instantiate<TutorialHand>(canvas_);
+    ASSERT_NE(hand, nullptr);
+    hand->PlaceAt(glm::vec3(c.target, 0));
+    hand->SetTargetRadius(radius);
+    hand->Show();
+    Frame(30);
+    Image shot = Draw(c.name);
+    // Screenshot pixels: 0.5 a unit, y down.
+    const auto at = [&](glm::vec2 units) {
+      const glm::vec2 point = c.target + units;
+      return shot.At(static_cast<int>(270 + point.x / 2), static_cast<int>(540 - point.y / 2));
+    };
+    for (const glm::vec2 inside : {glm::vec2(0, 0), glm::vec2(0, 0.6F * c.side * radius), glm::vec2(-0.5F * radius, 0),
+                                   glm::vec2(0.5F * radius, 0)})
+      EXPECT_FALSE(IsLight(at(inside))) << c.name << ": the hand covers the target at " << inside.x << "," << inside.y;
+    EXPECT_TRUE(IsLight(at({0, c.side * (reach + 12)}))) << c.name << ": no finger at the rim";
+    EXPECT_FALSE(IsLight(at({0, -c.side * (reach + 12)}))) << c.name << ": the hand is on the wrong side";
+    engine::Destroy(&hand->GetNode());
+    Frame(1);
+  }
+}
+
 // Every shipped text fits in the bubble at its size or a smaller one, and the bubble stays on the
 // screen's width.
 TEST_F(TutorialShot, TheBubbleTakesTheLongestText) {

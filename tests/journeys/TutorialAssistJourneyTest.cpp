@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 namespace tutorialjourney {
 namespace {
@@ -119,7 +121,7 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
   // Plays into the level after the first `completed` ones, from the collection.
   void EnterLevel(const AssistCase& c) {
     WriteSaves(c.completed, c.completed, {{"Onboarding", 1}, {"Collection", 1}});
-    Launch(c.remote, "540x1080", lang);
+    Launch(c.remote, size, lang);
     if (c.answered.is_object()) AnswerRemote(c.answered);
     ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
     Step(30);
@@ -204,8 +206,51 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
     }
   }
 
+  // The hand points at the middle of the button it teaches from the button's rim: its fingertip is on
+  // the button's face, clear of the icon, and the whole hand is on the screen.
+  void ExpectHandOnButton(const std::string& button) {
+    const auto found = WithComponent(button);
+    ASSERT_EQ(found.size(), 1U) << button;
+    const std::string path = found[0]["path"].get<std::string>();
+    const Point middle = Center(found[0]);
+    const double radius = std::min(found[0]["rect"][2].get<double>(), found[0]["rect"][3].get<double>()) / 2;
+    std::optional<Json> icon;
+    std::optional<Point> fingertip;
+    const Json tree = Tree();
+    for (const auto& object : tree["objects"]) {
+      const std::string at = object["path"].get<std::string>();
+      if (at.starts_with(path + "/") && at.ends_with("/Icon")) icon = object;
+      if (at.ends_with("Hand/Art")) fingertip = Point{object["rect"][0].get<double>(), object["rect"][1].get<double>()};
+      if (at.ends_with("Hand/Art/Icon")) {
+        const auto& r = object["rect"];
+        EXPECT_TRUE(r[0].get<double>() >= 0 && r[1].get<double>() >= 0 &&
+                    r[0].get<double>() + r[2].get<double>() <= width &&
+                    r[1].get<double>() + r[3].get<double>() <= height)
+            << size << " " << object.dump();
+      }
+    }
+    ASSERT_TRUE(icon.has_value()) << path;
+    ASSERT_TRUE(fingertip.has_value());
+    ASSERT_EQ(Hands().size(), 1U);
+    const Point hand = Center(Hands()[0]);
+    EXPECT_NEAR(hand.x, middle.x, 1.5) << size;
+    EXPECT_NEAR(hand.y, middle.y, 1.5) << size;
+    const auto& box = (*icon)["rect"];
+    const double left = box[0].get<double>();
+    const double top = box[1].get<double>();
+    EXPECT_FALSE(fingertip->x > left && fingertip->x < left + box[2].get<double>() && fingertip->y > top &&
+                 fingertip->y < top + box[3].get<double>())
+        << size << ": the fingertip covers the icon " << box.dump();
+    EXPECT_LT(std::hypot(fingertip->x - middle.x, fingertip->y - middle.y), radius) << size << ": off the button";
+    // The buttons are at the bottom: the hand comes from above.
+    EXPECT_LT(fingertip->y, middle.y) << size;
+  }
+
   std::string level;
   std::string lang = "en";
+  std::string size = "540x1080";
+  double width = 540;
+  double height = 1080;
 };
 
 TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
@@ -218,7 +263,8 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
   EXPECT_EQ(HasDarkLayer(), c.hard);
   // The dark layer holds the board: a finger on a star would touch the layer.
   if (c.hard) EXPECT_TRUE(Board()["blocked"].get<bool>());
-  // The fingertip is on what the tutorial teaches: the middle of its button, or the star to double-tap.
+  // The hand is on what the tutorial teaches: its fingertip on the star to double-tap, or pointing at
+  // the middle of its button.
   const Point fingertip{Hands()[0]["rect"][0].get<double>(), Hands()[0]["rect"][1].get<double>()};
   std::optional<Point> target;
   if (c.act == Act::DoubleTap) {
@@ -231,15 +277,11 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
     target = Center(button[0]);
   }
   ASSERT_TRUE(target.has_value());
-  EXPECT_NEAR(fingertip.x, target->x, 1.5);
-  EXPECT_NEAR(fingertip.y, target->y, 1.5);
-  // The whole hand is on the screen, whichever way it points.
-  for (const auto& art : WithComponent("Label")) {
-    if (!art["path"].get<std::string>().ends_with("Hand/Art/Icon")) continue;
-    const auto& r = art["rect"];
-    EXPECT_TRUE(r[0].get<double>() >= 0 && r[1].get<double>() >= 0 && r[0].get<double>() + r[2].get<double>() <= 540 &&
-                r[1].get<double>() + r[3].get<double>() <= 1080)
-        << art.dump();
+  if (c.act == Act::DoubleTap) {
+    EXPECT_NEAR(fingertip.x, target->x, 1.5);
+    EXPECT_NEAR(fingertip.y, target->y, 1.5);
+  } else {
+    ExpectHandOnButton(c.act == Act::UndoButton ? "UndoButton" : "HintButton");
   }
   if (const char* shots = std::getenv("GLINTORA_UI_SHOT_DIR")) {
     host->Shot((std::filesystem::path(shots) / (std::string("assist-") + c.name + ".png")).string());
@@ -275,6 +317,31 @@ TEST_P(AssistJourney, TheTutorialShowsAndEndsByWhatItTeaches) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, AssistJourney, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<AssistCase>& info) { return info.param.name; });
+
+// On a phone's and a tablet's shape as on the narrow screen, the hand on the undo and hint buttons leaves
+// their icons in sight. Set GLINTORA_UI_SHOT_DIR to keep a frame of each.
+TEST_F(AssistJourney, TheHandLeavesTheButtonsIconInSightOnEveryShape) {
+  const char* shots = std::getenv("GLINTORA_UI_SHOT_DIR");
+  for (const auto& [shape, w, h] :
+       {std::tuple{"720x1280", 720, 1280}, {"768x1024", 768, 1024}, {"1080x1440", 1080, 1440}}) {
+    for (const AssistCase& c : kCases) {
+      if (c.act == Act::DoubleTap || c.hard) continue;
+      size = shape;
+      width = w;
+      height = h;
+      savesFolder = std::string("saves-") + shape + "-" + c.name;
+      EnterLevel(c);
+      if (c.wrongLine) ASSERT_TRUE(DrawWrongLine()) << c.name;
+      ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << shape << " " << c.name;
+      Step(30);
+      ExpectHandOnButton(c.act == Act::UndoButton ? "UndoButton" : "HintButton");
+      if (shots != nullptr) {
+        host->Shot((std::filesystem::path(shots) / (std::string("assist-") + c.name + "-" + shape + ".png")).string());
+      }
+      Quit();
+    }
+  }
+}
 
 // In every shipped language, on the narrowest screen: each assist tutorial's bubbles hold their words and
 // leave the stars free. Set GLINTORA_UI_SHOT_DIR to keep a frame of each.

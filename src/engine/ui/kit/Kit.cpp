@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace engine::ui::kit {
 
@@ -13,6 +14,10 @@ namespace {
 
 struct RoundedSprites {
   std::map<int, std::shared_ptr<Sprite>> byRadius;
+};
+
+struct RingSprites {
+  std::map<std::pair<int, int>, std::shared_ptr<Sprite>> bySize;
 };
 
 RectTransform& MakeRect(Node& parent, const std::string& name) {
@@ -43,6 +48,30 @@ std::shared_ptr<Sprite> RoundedSprite(float radius) {
   auto fr = static_cast<float>(r);
   auto sprite = SpriteAtlas::Current().Add(glm::ivec2(side), pixels, glm::vec4(fr, fr, fr, fr));
   cache[r] = sprite;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> RingSprite(float radius, float stroke) {
+  const int r = std::max(1, static_cast<int>(std::lround(radius)));
+  const int w = std::clamp(static_cast<int>(std::lround(stroke)), 1, r);
+  auto& cache = RunStatic<RingSprites>::Get().bySize;
+  if (auto it = cache.find({r, w}); it != cache.end()) return it->second;
+  // Coverage from the distance to the centre against both edges gives an antialiased ring.
+  const int side = 2 * r;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side * side * 4), 255);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float dx = static_cast<float>(x - r) + 0.5F;
+      const float dy = static_cast<float>(y - r) + 0.5F;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const float outer = std::clamp(static_cast<float>(r) - d + 0.5F, 0.0F, 1.0F);
+      const float inner = std::clamp(d - static_cast<float>(r - w) + 0.5F, 0.0F, 1.0F);
+      pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4 + 3] =
+          static_cast<std::uint8_t>(std::lround(std::min(outer, inner) * 255));
+    }
+  }
+  auto sprite = SpriteAtlas::Current().Add(glm::ivec2(side), pixels);
+  cache[{r, w}] = sprite;
   return sprite;
 }
 
