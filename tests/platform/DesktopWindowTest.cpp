@@ -77,6 +77,34 @@ TEST_F(DesktopWindowTest, TheMouseIsPresentOnlyWhileNoFingerIsDown) {
   EXPECT_TRUE(window->Poll().mouse.present);
 }
 
+// A press and the moves after it that arrive in one frame: the frame has the press where the button
+// went down, and the next frame the move, so that a quick drag starts on what was pressed.
+TEST_F(DesktopWindowTest, AQuickDragIsPressedWhereTheButtonWentDown) {
+  Mouse(SDL_MOUSEMOTION, 10, 290);
+  window->Poll();
+  Mouse(SDL_MOUSEBUTTONDOWN, 20, 280);
+  Mouse(SDL_MOUSEMOTION, 60, 200);
+  Mouse(SDL_MOUSEMOTION, 80, 100);
+  auto frame = window->Poll();
+  EXPECT_TRUE(frame.mouse.Pressed(engine::MouseButton::Left));
+  EXPECT_EQ(frame.mouse.position, glm::vec2(20, 20));
+  frame = window->Poll();
+  EXPECT_FALSE(frame.mouse.Pressed(engine::MouseButton::Left));
+  EXPECT_TRUE(frame.mouse.Held(engine::MouseButton::Left));
+  EXPECT_EQ(frame.mouse.position, glm::vec2(80, 200));
+  // A click within one frame is pressed in one frame and released in the next.
+  Mouse(SDL_MOUSEBUTTONUP, 80, 100);
+  window->Poll();
+  Mouse(SDL_MOUSEBUTTONDOWN, 80, 100);
+  Mouse(SDL_MOUSEBUTTONUP, 80, 100);
+  frame = window->Poll();
+  EXPECT_TRUE(frame.mouse.Pressed(engine::MouseButton::Left));
+  EXPECT_FALSE(frame.mouse.Released(engine::MouseButton::Left));
+  frame = window->Poll();
+  EXPECT_TRUE(frame.mouse.Released(engine::MouseButton::Left));
+  EXPECT_FALSE(frame.mouse.Held(engine::MouseButton::Left));
+}
+
 TEST_F(DesktopWindowTest, CtrlDragMakesATwoFingerPinch) {
   SDL_SetModState(KMOD_LCTRL);
   Mouse(SDL_MOUSEBUTTONDOWN, 50, 150);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -141,6 +142,8 @@ engine::InputFrame DesktopWindow::Poll() {
   mouse_.pressed = 0;
   mouse_.released = 0;
   mouse_.wheel = glm::vec2(0);
+  bool clicked = false;
+  for (const SDL_Event& held : std::exchange(heldMouse_, {})) HandleMouseEvent(held, clicked);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -184,16 +187,9 @@ engine::InputFrame DesktopWindow::Poll() {
         break;
       }
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
-          HandleMouseMotion(ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
-        }
-        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID) {
-          HandleMouseButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
-                            ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
-        }
+        HandleMouseEvent(event, clicked);
         break;
       case SDL_MOUSEWHEEL:
         if (event.wheel.which != SDL_TOUCH_MOUSEID) {
@@ -220,6 +216,25 @@ engine::InputFrame DesktopWindow::Poll() {
   frame.keys = std::move(keys_);
   keys_.clear();
   return frame;
+}
+
+// The mouse's events after a press or a release wait for the next frame. So a frame sees a press where
+// the button went down (a quick drag from a star draws from that star, not from where the pointer got
+// to by the frame's end), and a quick click is pressed in one frame and released in the next.
+void DesktopWindow::HandleMouseEvent(const SDL_Event& event, bool& clicked) {
+  const bool button = event.type != SDL_MOUSEMOTION;
+  if ((button ? event.button.which : event.motion.which) == SDL_TOUCH_MOUSEID) return;
+  if (clicked) {
+    heldMouse_.push_back(event);
+    return;
+  }
+  if (button) {
+    HandleMouseButton(event.type == SDL_MOUSEBUTTONDOWN, event.button.button,
+                      ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+    clicked = true;
+  } else {
+    HandleMouseMotion(ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+  }
 }
 
 void DesktopWindow::HandleMouseMotion(glm::vec2 position) {

@@ -20,6 +20,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+union SDL_Event;
 
 namespace platform {
 
@@ -58,6 +61,7 @@ class DesktopWindow final : public engine::Input, public engine::Display, public
   engine::PixelRect ScreenRect() const;
   // A point in window coordinates (top left, points) in screen pixels (bottom left).
   glm::vec2 ToScreen(glm::vec2 window) const;
+  void HandleMouseEvent(const SDL_Event& event, bool& clicked);
   void HandleMouseButton(bool down, int button, glm::vec2 position);
   void HandleMouseMotion(glm::vec2 position);
 
@@ -72,6 +76,7 @@ class DesktopWindow final : public engine::Input, public engine::Display, public
   bool mouseSeen_ = false;
   bool pinching_ = false;
   glm::vec2 pinchOrigin_{0};
+  std::vector<SDL_Event> heldMouse_;  // the mouse's events for the next frame
   std::vector<engine::KeyEvent> keys_;
   bool visible_ = true;
 };
