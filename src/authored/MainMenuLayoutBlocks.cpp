@@ -118,7 +118,9 @@ void BuildLevelButton(Node& root) {
 
   Node& incomplete = Group(content, "Incomplete");
   button->incompleteRoot = &incomplete;
-  engine::ui::Label& number = Words(incomplete, "Number", "", "1", 150, true, Tone::Text);
+  // Quiet beside the finished pictures, which are the loud thing on the screen: the muted tone in the
+  // regular weight.
+  engine::ui::Label& number = Words(incomplete, "Number", "", "1", 132, false, Tone::TextMuted);
   engine::TextStyle style = number.Style();
   style.horizontal = engine::HorizontalAlign::Center;
   number.SetStyle(style);
