@@ -108,17 +108,18 @@ void TutorialHand::PlaceAt(glm::vec3 point) {
   KeepArtOnCanvas();
 }
 
-void TutorialHand::PointAt(const engine::ui::RectTransform& target) {
+void TutorialHand::PointAt(const engine::ui::RectTransform& target, float reach) {
   const auto corners = target.WorldCorners();
   const engine::Node& self = GetNode();
   const glm::vec2 size =
       glm::abs(glm::vec2(self.InverseTransformPoint(corners[2]) - self.InverseTransformPoint(corners[0])));
-  SetTargetRadius(std::min(size.x, size.y) / 2);
+  SetTargetRadius(std::min(size.x, size.y) / 2, reach);
   PlaceAt((corners[0] + corners[2]) * 0.5F);
 }
 
-void TutorialHand::SetTargetRadius(float radius) {
+void TutorialHand::SetTargetRadius(float radius, float reach) {
   targetRadius_ = std::max(radius, 0.0F);
+  reach_ = reach;
   if (ripple != nullptr) {
     // Round a target, the ring starts on its rim and spreads out, leaving its face clear.
     const float side = std::max(rippleSize, 2 * targetRadius_ + 2 * rippleStroke);
@@ -133,7 +134,7 @@ void TutorialHand::SetTargetRadius(float radius) {
 // room. The fingertip stands short of the point by the target's reach, on the side the art comes from.
 void TutorialHand::KeepArtOnCanvas() {
   if (art == nullptr) return;
-  const float gap = targetRadius_ * RimReach;
+  const float gap = targetRadius_ * reach_;
   bool over = false;
   if (canvas != nullptr) {
     const engine::Node& space = canvas->GetNode();

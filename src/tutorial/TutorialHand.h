@@ -75,14 +75,18 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   void PlaceAt(glm::vec3 point);
   // Stands at a target's world position now.
   void PlaceAt(const engine::Node& target);
-  // Points at the middle of a round target (a button) from its rim: the fingertip rests inside the
-  // rim, clear of the icon, and the tap's ring goes round the whole target.
-  void PointAt(const engine::ui::RectTransform& target);
-  // The radius (the hand's units) of what the hand points at: the fingertip stops this much short of
-  // the point, times `RimReach`. Zero puts the fingertip on the point itself.
-  void SetTargetRadius(float radius);
+  // Points at the middle of a round target from its rim: the fingertip stops `reach` times the
+  // target's radius short of the middle (inside the rim of a button, clear of its icon; beyond the edge
+  // of a bare glyph), and the tap's ring goes round the whole target.
+  void PointAt(const engine::ui::RectTransform& target, float reach = RimReach);
+  // The radius (the hand's units) of what the hand points at, and the part of it that the fingertip
+  // stays short of the point. A radius of zero puts the fingertip on the point itself.
+  void SetTargetRadius(float radius, float reach = RimReach);
   float TargetRadius() const { return targetRadius_; }
+  // A button's face: the fingertip inside its rim.
   static constexpr float RimReach = 0.72F;
+  // A glyph without a face: the fingertip just beyond its box.
+  static constexpr float GlyphReach = 1.1F;
 
   // The animation events (called by the animator through the registered handlers).
   void OnShowAnimationEnd();
@@ -112,6 +116,7 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   Layer targetsLayer_ = Layer::UI;
   HandState state_ = HandState::Hidden;
   float targetRadius_ = 0;
+  float reach_ = RimReach;
 };
 
 }  // namespace Quarnel::Pellion

@@ -130,6 +130,12 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   Start("720x1280");
   ASSERT_TRUE(StepUntil([&] { return Shows("Scene_Unlocked/Root/Scenes"); }, 600));
   Step(120);  // the menu settles on its restored tab
+  // The hand points down at the tab's glyph and leaves it in sight: the fingertip rests above it.
+  const Json glyph = Object("UIScreens/Scene_Unlocked/Root/Glyph")["rect"];
+  const Json fingertip = Object("UIScreens/Scene_Unlocked/Root/Scenes/Hand/Art")["rect"];
+  EXPECT_NEAR(fingertip[0].get<double>(), glyph[0].get<double>() + glyph[2].get<double>() / 2, 2);
+  EXPECT_LE(fingertip[1].get<double>(), glyph[1].get<double>());
+  EXPECT_GT(fingertip[1].get<double>(), glyph[1].get<double>() - glyph[3].get<double>() / 2);
   Tap("UIScreens/Scene_Unlocked/Root/Scenes");
   ASSERT_TRUE(StepUntil([&] { return Shows("Scene_Intro/PopUp/Card/Close"); }, 300));
   Step(30);

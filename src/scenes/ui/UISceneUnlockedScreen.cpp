@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/Theme.h"
@@ -118,8 +119,13 @@ void UISceneUnlockedScreen::Show(UIBottomBarToggleButton* toggleButton) {
   if (pointer == nullptr) return;
   _hand = handNode;
   pointer->SetTargetsLayer(TutorialTargetsLayer::UI);
+  // The hand points at the tab's glyph from its rim, leaving the glyph in sight.
   const engine::Node* icon = copy->glyph ? &copy->glyph->GetNode() : &copy->GetNode();
-  pointer->PlaceAt(*icon);
+  if (const auto* rect = icon->GetComponent<engine::ui::RectTransform>()) {
+    pointer->PointAt(*rect, TutorialHand::GlyphReach);
+  } else {
+    pointer->PlaceAt(*icon);
+  }
   pointer->OnShown.Connect(pointer, &TutorialHand::Tap);
   pointer->Show();
 }
