@@ -198,14 +198,13 @@ void Hand(Node& root) {
   hand->worldMovementSpeed = 0.55F;
 
   engine::ui::Image& ripple = kit::Panel(root, "Ripple", Look());
-  ripple.SetType(engine::ui::Image::Type::Simple);
   ripple.SetColor(kit::Hex(0xFFFFFF, 0.9F));
   ripple.SetRaycastTarget(false);
   ripple.GetNode().AddComponent<engine::ui::CanvasGroup>()->SetAlpha(0);
   hand->ripple = &ripple;
   hand->rippleSize = kRippleSize;
   hand->rippleStroke = kRippleStroke;
-  hand->SetTargetRadius(0);
+  hand->SetTargetSize({0, 0});
 
   Node* art = Node::Create("Art", &root);
   RectTransform::Of(*art).SetSizeDelta({0, 0});

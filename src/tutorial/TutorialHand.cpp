@@ -111,20 +111,20 @@ void TutorialHand::PlaceAt(glm::vec3 point) {
 void TutorialHand::PointAt(const engine::ui::RectTransform& target, float reach) {
   const auto corners = target.WorldCorners();
   const engine::Node& self = GetNode();
-  const glm::vec2 size =
-      glm::abs(glm::vec2(self.InverseTransformPoint(corners[2]) - self.InverseTransformPoint(corners[0])));
-  SetTargetRadius(std::min(size.x, size.y) / 2, reach);
+  SetTargetSize(glm::abs(glm::vec2(self.InverseTransformPoint(corners[2]) - self.InverseTransformPoint(corners[0]))),
+                reach);
   PlaceAt((corners[0] + corners[2]) * 0.5F);
 }
 
-void TutorialHand::SetTargetRadius(float radius, float reach) {
-  targetRadius_ = std::max(radius, 0.0F);
+void TutorialHand::SetTargetSize(glm::vec2 size, float reach) {
+  targetSize_ = glm::max(size, glm::vec2(0));
   reach_ = reach;
   if (ripple != nullptr) {
-    // Round a target, the ring starts on its rim and spreads out, leaving its face clear.
-    const float side = std::max(rippleSize, 2 * targetRadius_ + 2 * rippleStroke);
-    ripple->SetSprite(engine::ui::kit::RingSprite(side / 2, rippleStroke));
-    ripple->GetRectTransform().SetSizeDelta({side, side});
+    // Round a target, the ring starts on its edge and spreads out, leaving its face clear; with no
+    // target it spreads from the fingertip.
+    const glm::vec2 side = targetSize_ == glm::vec2(0) ? glm::vec2(rippleSize) : targetSize_ + 2 * rippleStroke;
+    ripple->SetSprite(engine::ui::kit::RingSprite(std::min(side.x, side.y) / 2, rippleStroke));
+    ripple->GetRectTransform().SetSizeDelta(side);
   }
   KeepArtOnCanvas();
 }
@@ -134,7 +134,7 @@ void TutorialHand::SetTargetRadius(float radius, float reach) {
 // room. The fingertip stands short of the point by the target's reach, on the side the art comes from.
 void TutorialHand::KeepArtOnCanvas() {
   if (art == nullptr) return;
-  const float gap = targetRadius_ * reach_;
+  const float gap = targetSize_.y / 2 * reach_;
   bool over = false;
   if (canvas != nullptr) {
     const engine::Node& space = canvas->GetNode();

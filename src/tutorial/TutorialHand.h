@@ -44,7 +44,7 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   // units). Where the art would leave the bottom of the canvas, it is turned over to point down.
   engine::Node* art = nullptr;
   glm::vec2 artReach{0, 0};
-  // The ring that spreads round the point at each tap, at least this wide, and its stroke.
+  // The ring that spreads round the target at each tap, at least this wide, and its stroke.
   engine::ui::Image* ripple = nullptr;
   float rippleSize = 0;
   float rippleStroke = 0;
@@ -75,14 +75,14 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   void PlaceAt(glm::vec3 point);
   // Stands at a target's world position now.
   void PlaceAt(const engine::Node& target);
-  // Points at the middle of a round target from its rim: the fingertip stops `reach` times the
-  // target's radius short of the middle (inside the rim of a button, clear of its icon; beyond the edge
-  // of a bare glyph), and the tap's ring goes round the whole target.
+  // Points at the middle of a target (a button, a glyph) from its edge: the fingertip stops `reach`
+  // times the target's half height short of the middle (inside the rim of a button, clear of its icon
+  // or its words; beyond the box of a bare glyph), and the tap's ring goes round the whole target.
   void PointAt(const engine::ui::RectTransform& target, float reach = RimReach);
-  // The radius (the hand's units) of what the hand points at, and the part of it that the fingertip
-  // stays short of the point. A radius of zero puts the fingertip on the point itself.
-  void SetTargetRadius(float radius, float reach = RimReach);
-  float TargetRadius() const { return targetRadius_; }
+  // The size (the hand's units) of what the hand points at, and the part of its half height that the
+  // fingertip stays short of the point. A size of zero puts the fingertip on the point itself.
+  void SetTargetSize(glm::vec2 size, float reach = RimReach);
+  glm::vec2 TargetSize() const { return targetSize_; }
   // A button's face: the fingertip inside its rim.
   static constexpr float RimReach = 0.72F;
   // A glyph without a face: the fingertip just beyond its box.
@@ -115,7 +115,7 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   engine::Ref<engine::Node> followTransform_;
   Layer targetsLayer_ = Layer::UI;
   HandState state_ = HandState::Hidden;
-  float targetRadius_ = 0;
+  glm::vec2 targetSize_{0, 0};
   float reach_ = RimReach;
 };
 

@@ -94,7 +94,7 @@ TEST_F(TutorialShot, PointingAtARoundTargetTheHandLeavesItsMiddleClear) {
     auto* hand = Templates::Find(Authored::TutorialTemplateAddresses::Hand).Instantiate<TutorialHand>(canvas_);
     ASSERT_NE(hand, nullptr);
     hand->PlaceAt(glm::vec3(c.target, 0));
-    hand->SetTargetRadius(radius);
+    hand->SetTargetSize(glm::vec2(2 * radius));
     hand->Show();
     Frame(30);
     Image shot = Draw(c.name);

@@ -150,6 +150,11 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   EXPECT_EQ(SolvePiece()["path"], "MainMenu/Overlay/SolvePiece");
   EXPECT_LT(solve[1].get<double>() + solve[3].get<double>(),
             Object("MainMenu/SafeArea/BottomBar/Buttons/Collection")["rect"][1].get<double>());
+  // The hand points up at the button from inside its lower edge, below its words.
+  const Json tip = Object("MainMenu/Overlay/Hand/Art")["rect"];
+  EXPECT_NEAR(tip[0].get<double>(), solve[0].get<double>() + solve[2].get<double>() / 2, 2);
+  EXPECT_GT(tip[1].get<double>(), solve[1].get<double>() + solve[3].get<double>() * 0.75);
+  EXPECT_LT(tip[1].get<double>(), solve[1].get<double>() + solve[3].get<double>());
   host->Calls();
   TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
   // The press clicks once, with one light haptic (played as the device's medium one).

@@ -101,7 +101,12 @@ void UISceneSolvePieceButton::ShowTutorial() {
   if (hand == nullptr) return;
   _hand = node;
   hand->SetTargetsLayer(Quarnel::Pellion::TutorialTargetsLayer::UI);
-  hand->PlaceAt(GetNode());
+  // From below the button's words, leaving them in sight.
+  if (const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>()) {
+    hand->PointAt(*rect);
+  } else {
+    hand->PlaceAt(GetNode());
+  }
   hand->OnShown.Connect(this, &UISceneSolvePieceButton::HandShown);
   hand->Show();
 }

@@ -56,13 +56,16 @@ std::shared_ptr<Sprite> RingSprite(float radius, float stroke) {
   const int w = std::clamp(static_cast<int>(std::lround(stroke)), 1, r);
   auto& cache = RunStatic<RingSprites>::Get().bySize;
   if (auto it = cache.find({r, w}); it != cache.end()) return it->second;
-  // Coverage from the distance to the centre against both edges gives an antialiased ring.
-  const int side = 2 * r;
+  // As RoundedSprite, with the middle cut out: coverage from the distance to the corner circle against
+  // both edges of the stroke.
+  const int side = 2 * r + 1;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side * side * 4), 255);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const float dx = static_cast<float>(x - r) + 0.5F;
-      const float dy = static_cast<float>(y - r) + 0.5F;
+      const float cx = std::clamp(static_cast<float>(x) + 0.5F, static_cast<float>(r), static_cast<float>(r + 1));
+      const float cy = std::clamp(static_cast<float>(y) + 0.5F, static_cast<float>(r), static_cast<float>(r + 1));
+      const float dx = static_cast<float>(x) + 0.5F - cx;
+      const float dy = static_cast<float>(y) + 0.5F - cy;
       const float d = std::sqrt(dx * dx + dy * dy);
       const float outer = std::clamp(static_cast<float>(r) - d + 0.5F, 0.0F, 1.0F);
       const float inner = std::clamp(d - static_cast<float>(r - w) + 0.5F, 0.0F, 1.0F);
@@ -70,7 +73,8 @@ std::shared_ptr<Sprite> RingSprite(float radius, float stroke) {
           static_cast<std::uint8_t>(std::lround(std::min(outer, inner) * 255));
     }
   }
-  auto sprite = SpriteAtlas::Current().Add(glm::ivec2(side), pixels);
+  const auto fr = static_cast<float>(r);
+  auto sprite = SpriteAtlas::Current().Add(glm::ivec2(side), pixels, glm::vec4(fr, fr, fr, fr));
   cache[{r, w}] = sprite;
   return sprite;
 }

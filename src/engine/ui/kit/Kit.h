@@ -26,8 +26,8 @@ enum class ButtonKind : std::uint8_t { Primary, Secondary };
 // A white rounded square of the given corner radius (canvas units), sliced so that the corners keep
 // their size; one per radius in a run.
 std::shared_ptr<Sprite> RoundedSprite(float radius);
-// A white ring of the given outer radius and stroke (canvas units) with an open middle, to be drawn at
-// twice its radius; one per pair in a run.
+// The outline of RoundedSprite: a white stroke (canvas units) inside the edge of a rounded rectangle of
+// that corner radius, open in the middle and sliced the same way; one per pair in a run.
 std::shared_ptr<Sprite> RingSprite(float radius, float stroke);
 
 // A rectangle stretched over its parent with a margin on every side.
