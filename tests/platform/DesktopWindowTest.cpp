@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -111,12 +113,29 @@ TEST_F(DesktopWindowTest, CtrlDragMakesATwoFingerPinch) {
   auto frame = window->Poll();
   ASSERT_EQ(frame.touches.size(), 2U);
   EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
-  const float before = glm::distance(frame.touches[0].position, frame.touches[1].position);
-  Mouse(SDL_MOUSEMOTION, 70, 150);
-  frame = window->Poll();
-  ASSERT_EQ(frame.touches.size(), 2U);
-  EXPECT_FALSE(frame.mouse.present);
-  EXPECT_NEAR(glm::distance(frame.touches[0].position, frame.touches[1].position), before + 40, 1e-3F);
+  const auto spread = [&] { return glm::distance(frame.touches[0].position, frame.touches[1].position); };
+  const auto middle = [&] { return (frame.touches[0].position + frame.touches[1].position) * 0.5F; };
+  const float before = spread();
+  // Right or up spreads the fingers and left or down brings them together, the farther the more, about
+  // the point pressed; however far the drag goes, they never cross.
+  int lastReach = 0;
+  float last = before;
+  for (const auto& [x, y] :
+       {std::pair{70, 150}, {90, 150}, {50, 100}, {50, 150}, {30, 150}, {0, 150}, {50, 220}, {50, 290}, {100, 0}}) {
+    Mouse(SDL_MOUSEMOTION, x, y);
+    frame = window->Poll();
+    ASSERT_EQ(frame.touches.size(), 2U);
+    EXPECT_FALSE(frame.mouse.present);
+    const int reach = (x - 50) + (150 - y);  // right and up, in pixels
+    const float now = spread();
+    EXPECT_EQ(now > last, reach > lastReach) << x << "," << y << ": " << now;
+    EXPECT_EQ(now > before, reach > 0) << x << "," << y << ": " << now;
+    EXPECT_GT(now, 0.5F) << x << "," << y;
+    EXPECT_NEAR(middle().x, 50, 1e-3F);
+    EXPECT_NEAR(middle().y, 150, 1e-3F);
+    last = now;
+    lastReach = reach;
+  }
   SDL_SetModState(KMOD_NONE);
   Mouse(SDL_MOUSEBUTTONUP, 70, 150);
   frame = window->Poll();

@@ -21,6 +21,15 @@ namespace {
 constexpr int PinchA = 1 << 20;  // finger ids of the mouse's pinch, far from real ones
 constexpr int PinchB = PinchA + 1;
 constexpr glm::vec2 PinchSpread{40, 0};
+// Pixels of drag that spread the two fingers by a factor of e.
+constexpr float PinchScale = 100;
+
+// Where the mouse's two fingers stand, `drag` pixels from the press: farther apart as the mouse goes
+// right or up, closer together as it goes left or down, about the point pressed. Never crossing, so
+// that a longer drag always zooms further the same way.
+glm::vec2 PinchFinger(glm::vec2 origin, glm::vec2 drag, float side) {
+  return origin + side * PinchSpread * std::exp((drag.x + drag.y) / PinchScale);
+}
 
 glm::ivec2 FitToDisplay() {
   SDL_Rect usable{0, 0, 1080, 2160};
@@ -241,9 +250,8 @@ void DesktopWindow::HandleMouseMotion(glm::vec2 position) {
   mouseSeen_ = true;
   mouse_.position = position;
   if (pinching_) {
-    const glm::vec2 d = position - pinchOrigin_;
-    touches_.Move(PinchA, pinchOrigin_ + PinchSpread + d);
-    touches_.Move(PinchB, pinchOrigin_ - PinchSpread - d);
+    touches_.Move(PinchA, PinchFinger(pinchOrigin_, position - pinchOrigin_, 1));
+    touches_.Move(PinchB, PinchFinger(pinchOrigin_, position - pinchOrigin_, -1));
   }
 }
 
@@ -254,14 +262,14 @@ void DesktopWindow::HandleMouseButton(bool down, int button, glm::vec2 position)
   if (down && button == SDL_BUTTON_LEFT && (SDL_GetModState() & KMOD_CTRL) != 0 && !touches_.AnyDown()) {
     pinching_ = true;
     pinchOrigin_ = position;
-    touches_.Down(PinchA, position + PinchSpread);
-    touches_.Down(PinchB, position - PinchSpread);
+    touches_.Down(PinchA, PinchFinger(position, glm::vec2(0), 1));
+    touches_.Down(PinchB, PinchFinger(position, glm::vec2(0), -1));
     return;
   }
   if (!down && button == SDL_BUTTON_LEFT && pinching_) {
     mouse_.position = position;
-    touches_.Up(PinchA, pinchOrigin_ + PinchSpread + (position - pinchOrigin_));
-    touches_.Up(PinchB, pinchOrigin_ - PinchSpread - (position - pinchOrigin_));
+    touches_.Up(PinchA, PinchFinger(pinchOrigin_, position - pinchOrigin_, 1));
+    touches_.Up(PinchB, PinchFinger(pinchOrigin_, position - pinchOrigin_, -1));
     pinching_ = false;
     return;
   }

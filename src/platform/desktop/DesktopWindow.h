@@ -9,7 +9,8 @@
 // only clears is cleared straight into the window.
 //
 // The mouse counts as present only while no finger is in use, so that a touch screen on a laptop is
-// not read twice. Ctrl and a left-button drag make a two-finger pinch about the point pressed.
+// not read twice. Ctrl and a left-button drag make a two-finger pinch about the point pressed: dragging
+// right or up spreads the fingers (zooms in), left or down brings them together (zooms out).
 #include "engine/device/Display.h"
 #include "engine/device/Input.h"
 #include "engine/device/RenderDevice.h"
