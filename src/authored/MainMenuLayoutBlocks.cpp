@@ -119,13 +119,14 @@ void BuildLevelButton(Node& root) {
   Node& incomplete = Group(content, "Incomplete");
   button->incompleteRoot = &incomplete;
   // Quiet beside the finished pictures, which are the loud thing on the screen: the muted tone in the
-  // regular weight.
-  engine::ui::Label& number = Words(incomplete, "Number", "", "1", 132, false, Tone::TextMuted);
+  // regular weight. The button paints it, from its level's type and the style's tone.
+  engine::ui::Label& number = Words(incomplete, "Number", "", "1", 132, false, Tone::TextMuted, false);
   engine::TextStyle style = number.Style();
   style.horizontal = engine::HorizontalAlign::Center;
   number.SetStyle(style);
   number.GetRectTransform().Stretch(24, 24, 24, 24);
   button->numberLabel = &number;
+  button->numberColor = &StyledColor(root, Tone::TextMuted);
 
   Node& open = Group(content, "Open");
   button->openRoot = &open;

@@ -38,15 +38,32 @@ glm::vec4 ToneOf(const kit::Theme& theme, Tone tone) {
   return theme.text;
 }
 
-void Styled(engine::ui::Graphic& graphic, Tone tone, float alpha) {
+namespace {
+
+std::vector<ColorStyleData> StyleRows(Tone tone, float alpha = 1) {
   const auto shade = [tone, alpha](const kit::Theme& theme) {
     glm::vec4 color = ToneOf(theme, tone);
     color.a *= alpha;
     return color;
   };
-  graphic.SetColor(shade(Night()));
-  auto* selector = graphic.GetNode().AddComponent<StylesGraphicColorSelector>();
-  selector->styles = {{"default", shade(kit::GetTheme("default"))}, {"dark", shade(kit::GetTheme("dark"))}};
+  return {{"default", shade(kit::GetTheme("default"))}, {"dark", shade(kit::GetTheme("dark"))}};
+}
+
+}  // namespace
+
+void Styled(engine::ui::Graphic& graphic, Tone tone, float alpha) {
+  std::vector<ColorStyleData> rows = StyleRows(tone, alpha);
+  graphic.SetColor(rows.front().color);
+  graphic.GetNode().AddComponent<StylesGraphicColorSelector>()->styles = std::move(rows);
+}
+
+Foundation::UI::ReactiveColorContainer& StyledColor(engine::Node& node, Tone tone) {
+  auto* color = node.AddComponent<Foundation::UI::ReactiveColorContainer>();
+  color->Set(ToneOf(Night(), tone));
+  auto* selector = node.AddComponent<StylesReactiveColorContainerSelector>();
+  selector->_target = color;
+  selector->_styles = StyleRows(tone);
+  return *color;
 }
 
 engine::ui::RectTransform& Place(engine::Node& node, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,

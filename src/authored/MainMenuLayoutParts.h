@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/kit/Theme.h"
+#include "utils/ui/UiHelpers.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -30,6 +31,9 @@ const engine::ui::kit::Theme& Night();
 glm::vec4 ToneOf(const engine::ui::kit::Theme& theme, Tone tone);
 // Colours the graphic in the active style's tone, following style changes; `alpha` scales it.
 void Styled(engine::ui::Graphic& graphic, Tone tone, float alpha = 1);
+// A colour on `node` that holds the active style's tone and tells its listeners when the style changes,
+// for a control that colours a graphic by its own state too.
+Foundation::UI::ReactiveColorContainer& StyledColor(engine::Node& node, Tone tone);
 
 // Sets anchors, pivot, position and size at once.
 engine::ui::RectTransform& Place(engine::Node& node, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,

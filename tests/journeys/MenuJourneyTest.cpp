@@ -5,6 +5,9 @@
 #include "testkit/ShippedLevels.h"
 
 #include "challenge/tab/UIChallengeTab.h"
+#include "core/Director.h"
+#include "save/InventoryManager.h"
+#include "ui/menu/blocks/LevelButton.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/kit/Theme.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -48,6 +52,25 @@ class MenuJourneyTest : public MenuJourney {
   }
   bool InLevel(const std::string& id) {
     return StepUntil([&] { return Board()["level"] == id; }, 600);
+  }
+  // The levels whose number shows on screen in another colour than the style's quiet tone, or the accent
+  // for a rewarded level, each with the colour it shows; and the level `shown` when its number is not
+  // on screen.
+  std::vector<std::string> WronglyColouredNumbers(const std::string& style, const std::string& shown) {
+    using Quarnel::Pellion::LevelType;
+    const auto& theme = engine::ui::kit::GetTheme(style);
+    std::vector<std::string> wrong{Level(shown) + " not shown"};
+    for (auto* button : host->App().GetEngine().Scenes().FindObjectsOfType<Quarnel::Pellion::UI::LevelButton>()) {
+      const auto* number = button->numberLabel.TryGet();
+      if (!button->IsCurrentlyVisible() || number == nullptr || !number->GetNode().ActiveInHierarchy()) continue;
+      if (button->GetNode().Name() == Level(shown)) std::erase(wrong, Level(shown) + " not shown");
+      const bool rewarded = button->Config() && button->Config()->Type() == LevelType::Rewarded;
+      const glm::vec4 color = number->Color();
+      if (color != (rewarded ? theme.accent : theme.textMuted)) {
+        wrong.push_back(fmt::format("{} ({}, {}, {})", button->GetNode().Name(), color.r, color.g, color.b));
+      }
+    }
+    return wrong;
   }
   // The pop-up cards a player can see now (a card is a panel named "Card"): those that are on and not
   // faded out, each as the name of the pop-up that holds it.
@@ -338,6 +361,41 @@ TEST_F(MenuJourneyTest, TheRandomLevelStartsAnUnfinishedPicture) {
   ASSERT_TRUE(StepUntil([&] { return !Board()["level"].is_null(); }, 600));
   const std::string id = Board()["level"].get<std::string>();
   EXPECT_EQ(std::ranges::count(kFirst, id), 0) << id;
+}
+
+// The style changes while the list is open: the numbers on screen, those of the buttons that scroll in
+// (taken again from the pool) and those of the list rebuilt after a level take the new style's quiet
+// tone, and a rewarded level's keeps the accent.
+TEST_F(MenuJourneyTest, ALevelsNumberFollowsTheStyleAndARewardedOneKeepsTheAccent) {
+  Configure(kBlockList);
+  // The second block is open, so that its levels are ordinary unfinished ones.
+  Prepare(
+      {{"crystal", "red-apple", "tulip", "fox", "mushroom", "elephant", "parrot", "european-castle", "crescent-moon",
+        "dolphin", "rabbit", "rocket", "ringed-planet", "table-tennis-paddle-and-ball", "strawberry"}});
+  OpenMenu();
+  std::string style = "default";
+  const auto at = [&](const std::string& id) {
+    SCOPED_TRACE(style + " at " + id);
+    ASSERT_TRUE(ScrollTo(Level(id)));
+    EXPECT_THAT(WronglyColouredNumbers(style, id), testing::IsEmpty());
+  };
+  // With the rewarded level on screen.
+  const auto restyle = [&](const std::string& next) {
+    style = next;
+    Quarnel::Pellion::Director::Inventory()->General().SetStyle(style);
+    Step(2);
+    EXPECT_THAT(WronglyColouredNumbers(style, "penguin"), testing::IsEmpty()) << "as the style changes to " << style;
+  };
+  at("penguin");
+  restyle("dark");
+  for (const char* id : {"graduation-cap", "rat", "penguin", "swan"}) at(id);
+  Tap(Level("swan"));
+  ASSERT_TRUE(InLevel("swan"));
+  ReturnToMenu();
+  for (const char* id : {"swan", "penguin"}) at(id);
+  restyle("default");
+  for (const char* id : {"graduation-cap", "swan"}) at(id);
+  EXPECT_EQ(Step(1)["errors"], Json::array());
 }
 
 // A save far into the list whose collection tutorial went unrecorded (lost, or carried over from an older

@@ -1,3 +1,4 @@
+#include "engine/ui/kit/Theme.h"
 #include "ui/menu/CollectionController.h"
 #include "ui/menu/blocks/LevelButton.h"
 #include "ui/menu/blocks/LevelsBlockView.h"
@@ -77,19 +78,29 @@ TEST_F(BlocksTest, ALockedBlockShowsItsConditionAndRefusesATap) {
   EXPECT_FALSE(Carousel(controller).Container(0)->View()->conditionRoot->ActiveSelf());
 }
 
+// The button is used again in place, as the pool does where the next level's cell is on screen, and
+// across a change of style.
 TEST_F(BlocksTest, APooledButtonShowsOnlyItsOwnLevelsMarksAndColour) {
   Start({{"First", 0, {{"R", "Rewarded"}, {"D", "Default"}, {"P", "Default"}}}});
   remote->values["is_rewarded_level_popup_available"] = true;
   Progress().SetLevelInProgress("P");
   auto* button = engine::Templates::Instantiate("UI/Collections/LevelButton", &Canvas())->GetComponent<LevelButton>();
-  const glm::vec4 authored = button->numberLabel->Color();
+  const auto quiet = [](const char* style) { return engine::ui::kit::GetTheme(style).textMuted; };
   const auto content = Director::Content();
   button->Initialize(*content->GetLevelConfig("R"), 1, true);
   EXPECT_EQ(button->numberLabel->Color(), button->videoColor);
   EXPECT_TRUE(button->newVideoIconRoot->ActiveSelf());
   EXPECT_FALSE(button->videoIconRoot->ActiveSelf());
+  Director::Inventory()->General().SetStyle("dark");
+  EXPECT_EQ(button->numberLabel->Color(), button->videoColor);
   button->Initialize(*content->GetLevelConfig("D"), 2, true);
-  EXPECT_EQ(button->numberLabel->Color(), authored);
+  EXPECT_EQ(button->numberLabel->Color(), quiet("dark"));
+  Director::Inventory()->General().SetStyle("default");
+  EXPECT_EQ(button->numberLabel->Color(), quiet("default"));
+  button->Initialize(*content->GetLevelConfig("R"), 1, true);
+  EXPECT_EQ(button->numberLabel->Color(), button->videoColor);
+  button->Initialize(*content->GetLevelConfig("D"), 2, true);
+  EXPECT_EQ(button->numberLabel->Color(), quiet("default"));
   EXPECT_FALSE(button->newVideoIconRoot->ActiveSelf());
   EXPECT_FALSE(button->continueLabel->ActiveSelf());
   EXPECT_EQ(button->numberLabel->Text(), "2");

@@ -70,17 +70,19 @@ engine::Task<> SwitchBehindLoader(LevelConfig config, engine::Ref<UIBackgroundLo
 bool LevelButton::IsLevelTransitionAvailable() { return Gate(); }
 
 void LevelButton::Awake() {
-  if (auto* label = numberLabel.TryGet()) numberColor_ = label->Color();
   if (!button_) button_ = GetComponent<engine::ui::Button>();
 }
 
 void LevelButton::OnEnable() {
   if (!button_) button_ = GetComponent<engine::ui::Button>();
   if (auto* clickable = button_.TryGet()) clickable->OnClick.Connect(this, &LevelButton::OnButtonClick);
+  if (auto* color = numberColor.TryGet()) color->OnUpdated.Connect(this, &LevelButton::OnNumberColorUpdated);
+  PaintNumber();
 }
 
 void LevelButton::OnDisable() {
   if (auto* clickable = button_.TryGet()) clickable->OnClick.Disconnect(this, &LevelButton::OnButtonClick);
+  if (auto* color = numberColor.TryGet()) color->OnUpdated.Disconnect(this, &LevelButton::OnNumberColorUpdated);
   HideIconRenderer();
 }
 
@@ -124,13 +126,11 @@ bool LevelButton::IsIconLoaded() const {
 bool LevelButton::IsIconSettled() const { return IsIconLoaded() || iconFailed_; }
 
 void LevelButton::ApplyTypeMarks() {
-  auto* label = numberLabel.TryGet();
+  PaintNumber();  // a pooled button may have shown a level of another type before
   if (!config_ || config_->Type() != LevelType::Rewarded) {
     SetActive(newVideoIconRoot, false);
     SetActive(videoIconRoot, false);
     SetActive(premiumIconRoot, false);
-    // A pooled button may have shown a rewarded level before.
-    if (label != nullptr) label->SetColor(numberColor_);
     return;
   }
   const bool opened = IsLevelComplete() || IsInProgress(config_->ID());
@@ -138,8 +138,19 @@ void LevelButton::ApplyTypeMarks() {
   SetActive(newVideoIconRoot, popUp && !opened);
   SetActive(videoIconRoot, !popUp && !opened);
   SetActive(premiumIconRoot, false);
-  if (label != nullptr) label->SetColor(videoColor);
 }
+
+void LevelButton::PaintNumber() {
+  auto* label = numberLabel.TryGet();
+  if (label == nullptr) return;
+  if (config_ && config_->Type() == LevelType::Rewarded) {
+    label->SetColor(videoColor);
+  } else if (const auto* color = numberColor.TryGet()) {
+    label->SetColor(color->Value());
+  }
+}
+
+void LevelButton::OnNumberColorUpdated(const glm::vec4& /*color*/) { PaintNumber(); }
 
 void LevelButton::LateUpdate() { UpdateVisibility(); }
 

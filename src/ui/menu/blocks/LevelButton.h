@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/advertising/IAdvertising.h"
 #include "ui/widgets/UIPuzzleIconRenderer.h"
+#include "utils/ui/UiHelpers.h"
 
 #include <glm/vec4.hpp>
 
@@ -37,6 +38,9 @@ class LevelButton final : public engine::Component {
   engine::Ref<engine::Node> continueLabel;
   engine::Ref<engine::Node> spinner;
   glm::vec4 videoColor{1};
+  // The number's colour on any other level; it follows the style. The button alone paints the number,
+  // so that neither a style change nor a reuse from the pool loses a rewarded level's colour.
+  engine::Ref<Foundation::UI::ReactiveColorContainer> numberColor;
   float visibilityOffset = 0;
 
   // Raises InvalidOperationError "Failed to find level preset for ID '<id>'" for a level without asset.
@@ -77,6 +81,8 @@ class LevelButton final : public engine::Component {
  private:
   void UpdateVisibility();
   void ApplyTypeMarks();
+  void PaintNumber();
+  void OnNumberColorUpdated(const glm::vec4& color);
   void ShowIcon();
   void LoadIcon();
   void OnIconLoaded();
@@ -92,7 +98,6 @@ class LevelButton final : public engine::Component {
   bool isUnlocked_ = false;
   bool isCurrentlyVisible_ = false;
   bool iconFailed_ = false;
-  glm::vec4 numberColor_{1};
   engine::AssetHandle<PuzzlePreset> presetHandle;
   std::uint64_t presetHandleCompletion_ = 0;
   std::shared_ptr<const PuzzlePreset> puzzlePreset;
