@@ -191,6 +191,12 @@ TEST_F(ChallengeJourney, TheAnnouncementOpensTheTabAndTodaysPictureStarts) {
   SeedSaves();
   StartWith(current);
   ASSERT_TRUE(Shows(Announcement));
+  // The hand points down at the tab's glyph and leaves it in sight: the fingertip rests above it.
+  const Json glyph = Object(std::string("UIScreens/") + Announcement + "/Icon")["rect"];
+  const Json fingertip = Object(std::string("UIScreens/") + Announcement + "/Hand/Art")["rect"];
+  EXPECT_NEAR(fingertip[0].get<double>(), glyph[0].get<double>() + glyph[2].get<double>() / 2, 2);
+  EXPECT_LE(fingertip[1].get<double>(), glyph[1].get<double>());
+  EXPECT_GT(fingertip[1].get<double>(), glyph[1].get<double>() - glyph[3].get<double>() / 2);
   Tap(Announcement, 60);
   EXPECT_FALSE(Shows(Announcement));
   ASSERT_TRUE(Shows("Tabs/DailyChallenge/ChallengeV2/Scroll/Content/UIChallengeMonth December/Header/Label"));

@@ -14,6 +14,7 @@
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
 #include "foundation/remoteconfig/RemoteConfigTypes.h"
 #include "save/ChallengeSaveData.h"
+#include "tutorial/TutorialHand.h"
 #include "ui/menu/UIBottomBar.h"
 #include "utils/async/TaskExtensions.h"
 #include "utils/helpers/Helpers.h"
@@ -114,6 +115,11 @@ void UIChallengeUnlockedScreen::Show(UIBottomBarToggleButton* toggleButton) {
       const glm::vec2 at = button->GetIconLocalPosition();
       made->SetLocalPosition({at.x, at.y, 0});
       _hand = made;
+      // From above the tab's glyph, which stays in sight.
+      auto* pointer = made->GetComponent<TutorialHand>();
+      if (const auto* glyph = button->glyph.TryGet(); pointer != nullptr && glyph != nullptr) {
+        pointer->PointAt(glyph->GetRectTransform(), TutorialHand::GlyphReach);
+      }
       ShowTappingHand(*made);
     }
   }
