@@ -106,6 +106,26 @@ Scenes::UI::ButtonElementStateHandler& Visual(Node& button, const std::string& n
   return *handler;
 }
 
+// A count at the foot of a selection button with a glyph that says what it counts, centred together.
+Label& CountWithGlyph(Node& parent, const std::string& name, const std::string& icon, const std::string& labelName,
+                      const std::string& text) {
+  const kit::Theme& theme = Look();
+  Node& pair = Child(parent, name);
+  Place(pair, {0.5F, 0}, {0, 14}, {220, 50});
+  auto& row = kit::Row(pair, theme);
+  engine::ui::LinearLayout settings = row.Settings();
+  settings.spacing = 6;
+  settings.expandWidth = false;
+  settings.expandHeight = false;
+  row.SetSettings(settings);
+  Label& glyph = kit::Icon(pair, "Icon", icon, theme, 34, theme.text, 1.2F);
+  kit::Width(glyph.GetNode(), 40);
+  MenuParts::Styled(glyph, MenuParts::Tone::Text);
+  Label& count = kit::Text(pair, labelName, text, theme, kit::TextRole::Caption);
+  MenuParts::Styled(count, MenuParts::Tone::Text);
+  return count;
+}
+
 void SelectionButton(Node& root) {
   const kit::Theme& theme = Look();
   // Four of them and the row's margins fit the narrowest screen (1:2) without scrolling, so that the
@@ -139,30 +159,12 @@ void SelectionButton(Node& root) {
   MenuParts::Styled(shade, MenuParts::Tone::Background, 0.72F);
   shade.SetRaycastTarget(false);
   Icon(locked.GetNode(), "Lock", "lock", 72, theme.text).GetRectTransform().SetAnchoredPosition({0, 30});
-  // The number comes with the Pictures tab's glyph, centred together: pictures to finish, not a level.
-  Node& needs = Child(locked.GetNode(), "Needs");
-  Place(needs, {0.5F, 0}, {0, 14}, {220, 50});
-  auto& pair = kit::Row(needs, theme);
-  engine::ui::LinearLayout pairSettings = pair.Settings();
-  pairSettings.spacing = 6;
-  pairSettings.expandWidth = false;
-  pairSettings.expandHeight = false;
-  pair.SetSettings(pairSettings);
-  Label& glyph = kit::Icon(needs, "Icon", "grid_view", theme, 34, theme.text, 1.2F);
-  kit::Width(glyph.GetNode(), 40);
-  MenuParts::Styled(glyph, MenuParts::Tone::Text);
-  Label& required = kit::Text(needs, "RequiredLevel", "0", theme, kit::TextRole::Caption);
-  MenuParts::Styled(required, MenuParts::Tone::Text);
-  button->_requiredLevelLabel = &required;
-  engine::TextStyle centred = required.Style();
-  centred.horizontal = engine::HorizontalAlign::Center;
+  // The number comes with the Pictures tab's glyph: pictures to finish, not a level.
+  button->_requiredLevelLabel = &CountWithGlyph(locked.GetNode(), "Needs", "grid_view", "RequiredLevel", "0");
 
-  // Unlocked: how many of its pieces are restored.
+  // Unlocked: how many of its pieces are restored, beside a piece.
   auto& unlocked = Visual(card.GetNode(), "Unlocked", SceneSelectionButtonState::Unlocked);
-  Label& count = kit::Text(unlocked.GetNode(), "Progress", "0/6", theme, kit::TextRole::Caption);
-  Place(count.GetNode(), {0.5F, 0}, {0, 14}, {220, 50});
-  count.SetStyle(centred);
-  MenuParts::Styled(count, MenuParts::Tone::Text);
+  Label& count = CountWithGlyph(unlocked.GetNode(), "Restored", "extension", "Progress", "0/6");
   auto* progress = unlocked.GetNode().AddComponent<Foundation::UI::BasicLabelProgressHandler>();
   progress->_label = &count;
   button->_progressHandlers.emplace_back(progress);
