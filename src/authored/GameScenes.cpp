@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MaxWidthFitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/kit/Kit.h"
 #include "engine/ui/kit/Theme.h"
@@ -210,7 +211,11 @@ void BuildGameplayScene() {
   auto* canvas = Node::Create("Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
   canvas->AddComponent<RectTransform>();
-  auto* viewport = Node::Create("Viewport", canvas);
+  // The board's area keeps to the viewport's widest width plus its sides, centred on a wide screen.
+  auto* area = Node::Create("BoardArea", canvas);
+  area->AddComponent<RectTransform>()->Stretch();
+  area->AddComponent<engine::ui::MaxWidthFitter>()->SetMaxWidth(kBoardMaxWidth + 2 * kBoardSide);
+  auto* viewport = Node::Create("Viewport", area);
   viewport->AddComponent<RectTransform>()->Stretch(kBoardSide, kHudBottomBand, kBoardSide, kHudTopBand);
   viewport->AddComponent<UIPuzzleViewport>();
   BuildGameplayOverlay(*canvas);

@@ -17,6 +17,12 @@ inline constexpr float kHudBottomBand = 320;
 // large star's radius of sky between a star at the segment's edge and the screen's side, also on a
 // tablet, whose canvas is wider.
 inline constexpr float kBoardSide = 80;
+// The widest the board's viewport grows. The camera fits the level's square to the viewport's shorter
+// side; at this width the square starts below the tutorial's bubble, which reaches 550 units down from
+// the top, so that on a tablet as on a phone no bubble covers a star. The sky takes the room left over.
+inline constexpr float kTutorialBubbleReach = 550;
+inline constexpr float kBoardMaxWidth =
+    (2160 - kHudTopBand - kHudBottomBand) - 2 * (kTutorialBubbleReach - kHudTopBand);
 
 // Builds the overlay under the gameplay scene's canvas root and wakes it.
 void BuildGameplayOverlay(engine::Node& canvasRoot);

@@ -1,5 +1,7 @@
 #include "authored/TutorialTemplates.h"
 
+#include "authored/GameplayOverlayLayout.h"
+
 #include "data/ContentSettings.h"
 #include "data/styles/StylesSelectors.h"
 #include "tutorial/CollectionTutorialView.h"
@@ -304,12 +306,16 @@ TutorialMessage& Bubble(Node& root, glm::vec2 size, float padding, float textSiz
 
 // The in-level bubble: under the level's top bar, across the board's upper edge.
 void GameplayMessage(Node& root) {
-  TutorialMessage& message = Bubble(root, {920, 250}, 48, 48);
+  constexpr float top = 300;
+  constexpr float height = 250;
+  // The board's viewport keeps its stars below this reach.
+  static_assert(top + height == kTutorialBubbleReach);
+  TutorialMessage& message = Bubble(root, {920, height}, 48, 48);
   RectTransform& rect = message.RectTransform();
   rect.SetAnchorMin({0.5F, 1});
   rect.SetAnchorMax({0.5F, 1});
   rect.SetPivot({0.5F, 1});
-  rect.SetAnchoredPosition({0, -300});
+  rect.SetAnchoredPosition({0, -top});
   // The small hand of the zoom tutorial, below the text when shown.
   Node* hand = Node::Create("Hand", &root);
   Hand(*hand);

@@ -193,15 +193,15 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
       const double bottom = top + r[3].get<double>();
       EXPECT_GE(left, 0) << lang << " " << bubble.dump();
       EXPECT_GE(top, 0) << lang << " " << bubble.dump();
-      EXPECT_LE(right, 540) << lang << " " << bubble.dump();
-      EXPECT_LE(bottom, 1080) << lang << " " << bubble.dump();
-      const double star = 1080 * 0.03;
+      EXPECT_LE(right, width) << lang << " " << bubble.dump();
+      EXPECT_LE(bottom, height) << lang << " " << bubble.dump();
+      const double star = height * 0.03;
       for (const auto& vertex : board["vertices"]) {
         const double x = vertex["x"].get<double>();
         const double y = vertex["y"].get<double>();
         if (c.act == Act::DoubleTap && std::abs(x - target.x) < 1 && std::abs(y - target.y) < 1) continue;
         EXPECT_FALSE(x + star > left && x - star < right && y + star > top && y - star < bottom)
-            << lang << " " << bubble["path"] << " covers star " << vertex["index"];
+            << lang << " " << size << " " << bubble["path"] << " covers star " << vertex["index"];
       }
     }
   }
@@ -335,6 +335,7 @@ TEST_F(AssistJourney, TheHandLeavesTheButtonsIconInSightOnEveryShape) {
       ASSERT_TRUE(StepUntil([&] { return Bubble() == c.bubble; }, 300)) << shape << " " << c.name;
       Step(30);
       ExpectHandOnButton(c.act == Act::UndoButton ? "UndoButton" : "HintButton");
+      ExpectBubblesClear(c, {});
       if (shots != nullptr) {
         host->Shot((std::filesystem::path(shots) / (std::string("assist-") + c.name + "-" + shape + ".png")).string());
       }
