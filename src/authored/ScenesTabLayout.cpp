@@ -106,18 +106,23 @@ Scenes::UI::ButtonElementStateHandler& Visual(Node& button, const std::string& n
   return *handler;
 }
 
+// A row that keeps its children at their own sizes, centred together, `spacing` apart.
+void CentredRow(Node& node, float spacing) {
+  auto& row = kit::Row(node, Look());
+  engine::ui::LinearLayout settings = row.Settings();
+  settings.spacing = spacing;
+  settings.expandWidth = false;
+  settings.expandHeight = false;
+  row.SetSettings(settings);
+}
+
 // A count at the foot of a selection button with a glyph that says what it counts, centred together.
 Label& CountWithGlyph(Node& parent, const std::string& name, const std::string& icon, const std::string& labelName,
                       const std::string& text) {
   const kit::Theme& theme = Look();
   Node& pair = Child(parent, name);
   Place(pair, {0.5F, 0}, {0, 14}, {220, 50});
-  auto& row = kit::Row(pair, theme);
-  engine::ui::LinearLayout settings = row.Settings();
-  settings.spacing = 6;
-  settings.expandWidth = false;
-  settings.expandHeight = false;
-  row.SetSettings(settings);
+  CentredRow(pair, 6);
   Label& glyph = kit::Icon(pair, "Icon", icon, theme, 34, theme.text, 1.2F);
   kit::Width(glyph.GetNode(), 40);
   MenuParts::Styled(glyph, MenuParts::Tone::Text);
@@ -353,12 +358,7 @@ void ScenesTab(Node& root) {
   // The glyph and the words centred together, however long the words are in the player's language.
   Node& arrow = Child(root, "RotationArrow");
   Place(arrow, {0.5F, 0}, {0, 230}, {900, 60});
-  auto& pair = kit::Row(arrow, theme);
-  engine::ui::LinearLayout settings = pair.Settings();
-  settings.spacing = 14;
-  settings.expandWidth = false;
-  settings.expandHeight = false;
-  pair.SetSettings(settings);
+  CentredRow(arrow, 14);
   kit::Width(Icon(arrow, "Icon", "360", 52, theme.textMuted).GetNode(), 52);
   Label& hint = kit::Text(arrow, "Text", "Drag to turn", theme, kit::TextRole::Caption);
   Localized(hint, "scenes_rotate_hint", false);

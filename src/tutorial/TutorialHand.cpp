@@ -116,6 +116,11 @@ void TutorialHand::PointAt(const engine::ui::RectTransform& target, float reach)
   PlaceAt((corners[0] + corners[2]) * 0.5F);
 }
 
+void TutorialHand::PointAt(const engine::Node& target, float reach) {
+  if (const auto* rect = target.GetComponent<engine::ui::RectTransform>()) return PointAt(*rect, reach);
+  PlaceAt(target);
+}
+
 void TutorialHand::SetTargetSize(glm::vec2 size, float reach) {
   targetSize_ = glm::max(size, glm::vec2(0));
   reach_ = reach;

@@ -79,6 +79,8 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
   // times the target's half height short of the middle (inside the rim of a button, clear of its icon
   // or its words; beyond the box of a bare glyph), and the tap's ring goes round the whole target.
   void PointAt(const engine::ui::RectTransform& target, float reach = RimReach);
+  // The same for a target with a rectangle; one without (a star) has the fingertip on its position.
+  void PointAt(const engine::Node& target, float reach = RimReach);
   // The size (the hand's units) of what the hand points at, and the part of its half height that the
   // fingertip stays short of the point. A size of zero puts the fingertip on the point itself.
   void SetTargetSize(glm::vec2 size, float reach = RimReach);

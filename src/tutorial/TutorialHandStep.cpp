@@ -4,7 +4,6 @@
 #include "save/InventoryManager.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/RectTransform.h"
 
 namespace Quarnel::Pellion {
 
@@ -30,11 +29,9 @@ void TutorialHandStep::ShowHandAt(engine::Node* target, TutorialHand::Layer laye
     if (follow) {
       hand->SetFollowTransform(target);
       hand->PlaceAt(*target);
-    } else if (const auto* rect = target->GetComponent<engine::ui::RectTransform>()) {
-      // A button: the hand points at its middle from the rim, wherever the button's pivot is.
-      hand->PointAt(*rect);
     } else {
-      hand->PlaceAt(*target);
+      // A button: the hand points at its middle from the rim, wherever the button's pivot is.
+      hand->PointAt(*target);
     }
   }
   hand->Show();

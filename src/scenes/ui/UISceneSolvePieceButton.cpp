@@ -102,11 +102,7 @@ void UISceneSolvePieceButton::ShowTutorial() {
   _hand = node;
   hand->SetTargetsLayer(Quarnel::Pellion::TutorialTargetsLayer::UI);
   // From below the button's words, leaving them in sight.
-  if (const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>()) {
-    hand->PointAt(*rect);
-  } else {
-    hand->PlaceAt(GetNode());
-  }
+  hand->PointAt(GetNode());
   hand->OnShown.Connect(this, &UISceneSolvePieceButton::HandShown);
   hand->Show();
 }

@@ -121,11 +121,7 @@ void UISceneUnlockedScreen::Show(UIBottomBarToggleButton* toggleButton) {
   pointer->SetTargetsLayer(TutorialTargetsLayer::UI);
   // The hand points at the tab's glyph from its rim, leaving the glyph in sight.
   const engine::Node* icon = copy->glyph ? &copy->glyph->GetNode() : &copy->GetNode();
-  if (const auto* rect = icon->GetComponent<engine::ui::RectTransform>()) {
-    pointer->PointAt(*rect, TutorialHand::GlyphReach);
-  } else {
-    pointer->PlaceAt(*icon);
-  }
+  pointer->PointAt(*icon, TutorialHand::GlyphReach);
   pointer->OnShown.Connect(pointer, &TutorialHand::Tap);
   pointer->Show();
 }
