@@ -36,6 +36,9 @@ class HostSetupTest : public testing::Test {
     std::filesystem::create_directories(content_ / "strings");
     std::ofstream(content_ / "default-game-config.json") << R"({"style": "default", "hints_for_reward": 2})";
     std::ofstream(content_ / "strings" / "en.json") << "{}";
+    std::filesystem::create_directories(content_ / "fonts");
+    std::ofstream(content_ / "fonts" / "LocalizationSettings.json")
+        << R"({"fontFallBack": "Regular", "fontFallBackBold": "Bold", "languageSettings": []})";
     server_.set_keep_alive_max_count(1);
     server_.Get("/config", [this](const httplib::Request& /*request*/, httplib::Response& response) {
       ++requests_;
@@ -126,6 +129,23 @@ TEST_F(HostSetupTest, BadOptionsAreRefusedByName) {
     FAIL();
   } catch (const HostSetupError& error) {
     EXPECT_NE(std::string(error.what()).find("--config " + options.configFile), std::string::npos);
+  }
+  const auto fonts = content_ / "fonts" / "LocalizationSettings.json";
+  std::ofstream(fonts) << R"({"fontFallBack": "Regular"})";
+  try {
+    SetUpHostServices(Options());
+    FAIL();
+  } catch (const HostSetupError& error) {
+    EXPECT_NE(std::string(error.what()).find(fonts.string() + ": the file has no \"fontFallBackBold\""),
+              std::string::npos)
+        << error.what();
+  }
+  std::filesystem::remove(fonts);
+  try {
+    SetUpHostServices(Options());
+    FAIL();
+  } catch (const HostSetupError& error) {
+    EXPECT_EQ(std::string(error.what()), "missing content file " + fonts.string());
   }
 }
 

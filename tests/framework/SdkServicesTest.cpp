@@ -168,6 +168,45 @@ TEST_F(SdkServicesTest, LocalizedTextsFollowTheCulture) {
   LocalizationSettings::Provide(nullptr);
 }
 
+// A language in a script that the shipped faces lack needs only its faces named in the settings file.
+TEST_F(SdkServicesTest, LocalizationSettingsFileNamesEachLanguagesFacesAndRefusesWhatItCannotUse) {
+  const auto settings = LocalizationSettings::Parse(
+      R"({"fontFallBack": "Regular", "fontFallBackBold": "Bold", "languageSettings": [
+            {"language": "ru", "font": "Regular", "fontBold": "Bold"},
+            {"language": "th", "fontResourcesPath": "Thai-Regular.ttf", "fontBoldResourcesPath": "Thai-Bold.ttf"}]})",
+      "LocalizationSettings.json");
+  EXPECT_EQ(settings->GetLanguageFont(MovasiLanguage::Russian, true), "Bold");
+  EXPECT_EQ(settings->GetLanguageFont(MovasiLanguage::Thai, false), "Thai-Regular.ttf");
+  EXPECT_EQ(settings->GetLanguageFont(MovasiLanguage::Thai, true), "Thai-Bold.ttf");
+  EXPECT_EQ(settings->GetLanguageFont(MovasiLanguage::Greek, false), "Regular");
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  for (const auto& [text, message] : {
+           Case{"{", "not valid JSON"},
+           Case{"[]", "expected a JSON object"},
+           Case{R"({"fontFallBackBold": "Bold", "languageSettings": []})", R"(the file has no "fontFallBack")"},
+           Case{R"({"fontFallBack": "Regular", "fontFallBackBold": "Bold"})", R"("languageSettings" is not a list)"},
+           Case{R"({"fontFallBack": "Regular", "fontFallBackBold": "", "languageSettings": []})",
+                R"("fontFallBackBold" of the file is not the name of a face)"},
+           Case{R"({"fontFallBack": "Regular", "fontFallBackBold": "Bold", "languageSettings": [
+                  {"language": "xx", "font": "Regular", "fontBold": "Bold"}]})",
+                R"(entry 1 of languageSettings has no known two-letter "language")"},
+           Case{R"({"fontFallBack": "Regular", "fontFallBackBold": "Bold", "languageSettings": [
+                  {"language": "de", "font": "Regular"}]})",
+                R"(entry 1 of languageSettings has no "fontBoldResourcesPath")"},
+       }) {
+    try {
+      LocalizationSettings::Parse(text, "fonts/LocalizationSettings.json");
+      ADD_FAILURE() << text;
+    } catch (const LocalizationSettingsError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with("fonts/LocalizationSettings.json: ")) << error.what();
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
 TEST_F(SdkServicesTest, DeltaTimeMarkersReportOnceConfiguredAndIgnoreMisuse) {
   AppHost::Reset();  // not configured
   Utils::DeltaTimeMarker early{"initial_loading"};

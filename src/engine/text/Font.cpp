@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/log/Log.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <ft2build.h>
@@ -76,12 +77,11 @@ FontFace::Bitmap FontFace::Render(std::uint32_t glyph, int pixelSize) {
   return bitmap;
 }
 
-FontLibrary::FontLibrary(const std::filesystem::path& folder) {
+FontLibrary::FontLibrary(const std::filesystem::path& folder) : folder_(folder) {
   if (FT_Init_FreeType(&library_) != 0) throw FontError("FreeType cannot start");
   try {
-    std::uint32_t id = 1;
     for (const auto& [role, file] : Files) {
-      faces_.emplace(std::string(role), std::make_unique<FontFace>(library_, folder / file, id++));
+      faces_.emplace(std::string(role), std::make_unique<FontFace>(library_, folder / file, nextId_++));
     }
   } catch (...) {
     faces_.clear();
@@ -97,9 +97,24 @@ FontLibrary::~FontLibrary() {
   FT_Done_FreeType(library_);
 }
 
+bool FontLibrary::IsFileName(std::string_view name) {
+  return (name.ends_with(".ttf") || name.ends_with(".otf")) && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos;
+}
+
 FontFace& FontLibrary::Face(std::string_view role) {
-  const auto found = faces_.find(role);
-  return found != faces_.end() ? *found->second : *faces_.find("Regular")->second;
+  if (const auto found = faces_.find(role); found != faces_.end()) return *found->second;
+  FontFace& regular = *faces_.find("Regular")->second;
+  if (!IsFileName(role) || unreadable_.contains(role)) return regular;
+  try {
+    auto face = std::make_unique<FontFace>(library_, folder_ / role, nextId_);
+    ++nextId_;
+    return *faces_.emplace(std::string(role), std::move(face)).first->second;
+  } catch (const FontError& error) {
+    unreadable_.emplace(role);
+    log::Error("{}; its texts are drawn in the regular face", error.what());
+    return regular;
+  }
 }
 
 }  // namespace engine

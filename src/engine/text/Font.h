@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,9 @@ class FontFace {
 };
 
 // The game's faces by role: "Regular", "Bold" and "Icons" (whose ligatures turn icon names into icons).
+// A face may also be named by its file in the folder ("NotoSansThai-Regular.ttf"): it is read on first
+// use and kept, so that a language in another script needs only its face named in the localization
+// settings and copied beside the others.
 class FontLibrary {
  public:
   // Reads every face from the folder; throws FontError naming the first file that is missing.
@@ -76,7 +80,8 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // The face for a role; an unknown role gets "Regular".
+  // The face for a role or a file; an unknown role, and a file that cannot be read (said once in the
+  // log), get "Regular".
   FontFace& Face(std::string_view role);
   GlyphAtlas& Atlas() { return *atlas_; }
 
@@ -84,8 +89,14 @@ class FontLibrary {
       {"Regular", "Manrope-Regular.ttf"}, {"Bold", "Manrope-Bold.ttf"}, {"Icons", "MaterialIcons-Regular.ttf"}};
 
  private:
+  static bool IsFileName(std::string_view name);
+
   FT_LibraryRec_* library_ = nullptr;
+  std::filesystem::path folder_;
+  std::uint32_t nextId_ = 1;
   std::map<std::string, std::unique_ptr<FontFace>, std::less<>> faces_;
+  // The files that could not be read, said once.
+  std::set<std::string, std::less<>> unreadable_;
   std::unique_ptr<GlyphAtlas> atlas_;
 };
 

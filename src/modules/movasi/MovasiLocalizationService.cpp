@@ -4,6 +4,9 @@
 #include "foundation/utils/RunScoped.h"
 #include "modules/movasi/IMovasiSdk.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -47,6 +50,54 @@ std::string_view LanguageCode(MovasiLanguage language) {
 std::shared_ptr<LocalizationSettings> LocalizationSettings::Instance() { return SettingsSlot(); }
 void LocalizationSettings::Provide(std::shared_ptr<LocalizationSettings> settings) {
   SettingsSlot() = std::move(settings);
+}
+
+std::shared_ptr<LocalizationSettings> LocalizationSettings::Parse(std::string_view text, const std::string& source) {
+  const auto fail = [&source](const std::string& problem) {
+    return LocalizationSettingsError(source + ": " + problem);
+  };
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw fail(fmt::format("not valid JSON ({})", error.what()));
+  }
+  if (!json.is_object()) throw fail("expected a JSON object");
+  const auto face = [&fail](const nlohmann::json& object, const char* key, const std::string& where,
+                            bool required) -> std::optional<std::string> {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+      if (required) throw fail(fmt::format("{} has no \"{}\"", where, key));
+      return std::nullopt;
+    }
+    if (!found->is_string() || found->get<std::string>().empty()) {
+      throw fail(fmt::format("\"{}\" of {} is not the name of a face", key, where));
+    }
+    return found->get<std::string>();
+  };
+  auto settings = std::make_shared<LocalizationSettings>();
+  settings->fontFallBack = *face(json, "fontFallBack", "the file", true);
+  settings->fontFallBackBold = *face(json, "fontFallBackBold", "the file", true);
+  const auto languages = json.find("languageSettings");
+  if (languages == json.end() || !languages->is_array()) throw fail("\"languageSettings\" is not a list");
+  for (const auto& entry : *languages) {
+    const std::string where = fmt::format("entry {} of languageSettings", settings->languageSettings.size() + 1);
+    if (!entry.is_object()) throw fail(where + " is not an object");
+    const auto code = entry.find("language");
+    const std::string name = code != entry.end() && code->is_string() ? code->get<std::string>() : std::string();
+    const auto language = MovasiLocalizationService::GetLanguageFromCulture(name);
+    if (name.size() != 2 || LanguageCode(language) != name) {
+      throw fail(where + " has no known two-letter \"language\"");
+    }
+    LanguageSettings fonts;
+    fonts.language = language;
+    fonts.font = face(entry, "font", where, false);
+    fonts.fontBold = face(entry, "fontBold", where, false);
+    fonts.fontResourcesPath = face(entry, "fontResourcesPath", where, !fonts.font).value_or(std::string());
+    fonts.fontBoldResourcesPath = face(entry, "fontBoldResourcesPath", where, !fonts.fontBold).value_or(std::string());
+    settings->languageSettings.push_back(std::move(fonts));
+  }
+  return settings;
 }
 
 Foundation::FontAsset LocalizationSettings::GetLanguageFont(MovasiLanguage language, bool isBold) const {

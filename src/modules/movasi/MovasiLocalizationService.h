@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,11 +71,24 @@ struct LanguageSettings {
   Foundation::FontAsset FontBold() const { return fontBold.value_or(fontBoldResourcesPath); }
 };
 
-// The fonts of the languages. The game's wiring provides it; without one, no font comes back.
+// A localization settings file that cannot be used. The message names the file.
+class LocalizationSettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The fonts of the languages. The game's wiring provides it from the content's settings file; without
+// one, no font comes back.
 class LocalizationSettings {
  public:
   static std::shared_ptr<LocalizationSettings> Instance();
   static void Provide(std::shared_ptr<LocalizationSettings> settings);
+
+  // The settings file: {"fontFallBack": face, "fontFallBackBold": face, "languageSettings": [{"language":
+  // two-letter code, "font": face, "fontBold": face}]}, a face being a role of the font library
+  // ("Regular") or a font file of the fonts folder; an entry may give "fontResourcesPath" and
+  // "fontBoldResourcesPath" in place of "font" and "fontBold". Throws naming `source` and the member.
+  static std::shared_ptr<LocalizationSettings> Parse(std::string_view text, const std::string& source);
 
   // The first entry for the language, else the fallback of the requested weight.
   Foundation::FontAsset GetLanguageFont(MovasiLanguage language, bool isBold) const;

@@ -3,6 +3,7 @@
 #include "foundation/localization/ILocalizationService.h"
 #include "modules/movasi/MovasiApp.h"
 #include "modules/movasi/MovasiGameConfig.h"
+#include "modules/movasi/MovasiLocalizationService.h"
 #include "modules/movasi/MovasiServicesInitializer.h"
 #include "modules/movasi/OfflineMovasiSdk.h"
 #include "modules/webremote/WebRemoteConfigInitializer.h"
@@ -54,6 +55,14 @@ void SetUpHostServices(const HostSetupOptions& options) {
   try {
     config = MovasiSDK::LoadGameConfig(*defaults, options.configFile);
   } catch (const MovasiSDK::GameConfigError& error) {
+    throw HostSetupError(error.what());
+  }
+  const auto fontsFile = options.contentDir / "fonts" / "LocalizationSettings.json";
+  const auto fonts = ReadText(fontsFile);
+  if (!fonts) throw HostSetupError("missing content file " + fontsFile.string());
+  try {
+    MovasiSDK::LocalizationSettings::Provide(MovasiSDK::LocalizationSettings::Parse(*fonts, fontsFile.string()));
+  } catch (const MovasiSDK::LocalizationSettingsError& error) {
     throw HostSetupError(error.what());
   }
   const auto strings = options.contentDir / "strings";

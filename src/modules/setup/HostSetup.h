@@ -16,7 +16,7 @@
 namespace Quarnel::Modules {
 
 struct HostSetupOptions {
-  std::filesystem::path contentDir;  // holds default-game-config.json and strings/
+  std::filesystem::path contentDir;  // holds default-game-config.json, fonts/ and strings/
   std::string configFile;            // --config, may be empty
   std::string remoteUrl;             // --remote-url, may be empty
   std::string lang;                  // --lang, may be empty
@@ -24,7 +24,8 @@ struct HostSetupOptions {
 };
 
 // A bad option (a --config file that is missing or not a JSON object of game configuration fields, a
-// --remote-url that is not http or https). The message names the option and the file.
+// --remote-url that is not http or https), or a content file that is missing or broken. The message
+// names the option and the file.
 class HostSetupError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -32,7 +33,8 @@ class HostSetupError : public std::runtime_error {
 
 std::shared_ptr<Foundation::AppHostSettings> MakeAppHostSettings(const std::string& remoteUrl, int debugLoggingMask);
 
-// Installs and starts the SDK and provides the host's settings; raises HostSetupError.
+// Installs and starts the SDK, provides the languages' fonts (fonts/LocalizationSettings.json) and the
+// host's settings; raises HostSetupError.
 void SetUpHostServices(const HostSetupOptions& options);
 
 }  // namespace Quarnel::Modules

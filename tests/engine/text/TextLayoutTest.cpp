@@ -3,6 +3,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "testkit/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <glm/common.hpp>
@@ -12,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -58,6 +62,30 @@ TEST(TextLayout, AMissingFontIsNamed) {
   } catch (const FontError& error) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/fonts/Manrope-Regular.ttf"), std::string::npos);
   }
+}
+
+// A language in another script names its face's file in the fonts folder: read on first use and kept.
+// A file that is not there is said once, and its texts fall back to the regular face.
+TEST(TextLayout, AFaceNamedByItsFileIsReadOnFirstUse) {
+  const auto dir = std::filesystem::temp_directory_path() / ("glintora-faces-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (const auto& [role, file] : FontLibrary::Files) std::filesystem::copy_file(Fonts() / file, dir / file);
+  FontLibrary library(dir);
+  std::filesystem::copy_file(Fonts() / "Manrope-Bold.ttf", dir / "Script-Regular.ttf");  // after the start
+  FontFace& script = library.Face("Script-Regular.ttf");
+  EXPECT_NE(&script, &library.Face("Regular"));
+  EXPECT_EQ(&library.Face("Script-Regular.ttf"), &script);
+  const auto laid = LayoutText(library, "Ab", {.font = "Script-Regular.ttf", .wrap = false}, {1000, 100}, 1);
+  ASSERT_FALSE(laid.glyphs.empty());
+  EXPECT_EQ(laid.glyphs.front().face, &script);
+  for (const char* name : {"Missing-Regular.ttf", "../fonts/Manrope-Bold.ttf", "Sans"}) {
+    EXPECT_EQ(&library.Face(name), &library.Face("Regular")) << name;
+  }
+  EXPECT_EQ(&library.Face("Missing-Regular.ttf"), &library.Face("Regular"));
+  const auto errors = testkit::TakeErrors();
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_NE(errors[0].find("Missing-Regular.ttf"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyAWordLongerThanTheLine) {
