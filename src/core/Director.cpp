@@ -6,6 +6,7 @@
 #include "data/StylesManager.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
+#include "engine/assets/Assets.h"
 #include "engine/async/Scheduler.h"
 #include "engine/device/Display.h"
 #include "engine/device/FileSystem.h"
@@ -24,6 +25,9 @@
 
 namespace Quarnel::Pellion {
 namespace {
+
+// What the loaded puzzles and models may take before those that nothing holds are let go.
+constexpr std::size_t kLoadedAssetsBudgetKB = 5120;
 
 struct Root {
   std::shared_ptr<Foundation::IEventBus> eventBus;
@@ -140,7 +144,10 @@ void Director::Initialize() {
   if (notifications && device.notifications && device.clock) {
     SetNotifications(std::make_shared<Modules::NotificationsManager>(*device.notifications, *device.clock));
   }
-  if (engine) engine->GetTime().SetTargetFrameRate(60);
+  if (engine) {
+    engine->GetTime().SetTargetFrameRate(60);
+    engine::Assets::Current().SetMemoryBudget(kLoadedAssetsBudgetKB * 1024);
+  }
   SetState(DirectorState::Initialized);
 }
 

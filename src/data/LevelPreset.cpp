@@ -31,6 +31,18 @@ std::string AddressOf(const std::string& file) {
   return point == std::string::npos || (slash != std::string::npos && point < slash) ? file : file.substr(0, point);
 }
 
+// What a loaded puzzle takes in memory, for the catalogue's budget.
+std::size_t BytesOf(const PuzzlePreset& preset) {
+  std::size_t bytes = sizeof(PuzzlePreset) + preset.triangles.capacity() * sizeof(PuzzlePresetTriangle) +
+                      preset.connectionsOnAvailable.capacity() * sizeof(PuzzleConnection) +
+                      preset.segmentsBounds.capacity() * sizeof(glm::vec4) + preset.texture.capacity();
+  for (const auto& vertex : preset.vertices) {
+    bytes += sizeof(PuzzlePresetVertex) + vertex.requiredConnections.capacity() * sizeof(ListIntWrapper);
+    for (const auto& entry : vertex.requiredConnections) bytes += entry.list.capacity() * sizeof(int);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 bool LevelPreset::IsComplete() const {
@@ -50,14 +62,15 @@ void RegisterLevelAssets(engine::Assets& assets, const std::vector<std::shared_p
   for (const auto& preset : presets) {
     if (!preset) continue;
     if (!preset->puzzleReference.empty() && !assets.Contains(preset->puzzleReference)) {
-      assets.Register<PuzzlePreset>(preset->puzzleReference, [file = preset->puzzleFile] {
-        return std::make_shared<PuzzlePreset>(LoadPuzzlePreset(file));
-      });
+      assets.Register<PuzzlePreset>(
+          preset->puzzleReference,
+          [file = preset->puzzleFile] { return std::make_shared<PuzzlePreset>(LoadPuzzlePreset(file)); }, &BytesOf);
     }
     if (preset->ContainsModel() && !assets.Contains(*preset->modelReference)) {
-      assets.Register<LevelModel>(*preset->modelReference, [file = preset->modelFile] {
-        return std::make_shared<LevelModel>(LevelModel{file, ReadContentFile(file)});
-      });
+      assets.Register<LevelModel>(
+          *preset->modelReference,
+          [file = preset->modelFile] { return std::make_shared<LevelModel>(LevelModel{file, ReadContentFile(file)}); },
+          [](const LevelModel& model) { return sizeof(LevelModel) + model.bytes.capacity(); });
     }
   }
 }

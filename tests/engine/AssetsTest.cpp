@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,61 @@ TEST_F(AssetCatalogue, HandlesShareOneLoadAndTheLastReleaseUnloads) {
   Frame();
   EXPECT_EQ(again.Status(), AsyncStatus::Succeeded);
   EXPECT_EQ(loads, 2);
+}
+
+// Four pictures of 100 KB under a budget of 300 KB: released ones stay until the budget is passed, then
+// the least recently used that no handle holds go first, and a held one never goes.
+TEST_F(AssetCatalogue, ReleasedAssetsStayWithinTheBudgetAndTheLeastRecentlyUsedUnheldGoFirst) {
+  std::map<std::string, int> runs;
+  for (const std::string name : {"a", "b", "c", "d"}) {
+    assets.Register<Preset>(
+        name,
+        [&runs, name] {
+          ++runs[name];
+          return std::make_shared<Preset>(Preset{name});
+        },
+        [](const Preset&) -> std::size_t { return std::size_t{100} * 1024; });
+  }
+  assets.SetMemoryBudget(std::size_t{300} * 1024);
+  auto load = [this](const std::string& name) { return assets.LoadAsync<Preset>(name); };
+  auto a = load("a");
+  auto b = load("b");
+  auto c = load("c");
+  Frame();
+  EXPECT_EQ(assets.LoadedBytes(), 300U * 1024);
+  assets.Release(a);
+  assets.Release(b);
+  assets.Release(c);
+  for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(assets.IsLoaded(name)) << name;
+
+  auto again = load("a");  // found at once, and now the most recently used
+  EXPECT_EQ(again.Status(), AsyncStatus::Succeeded);
+  EXPECT_EQ(again.Result()->name, "a");
+  EXPECT_EQ(runs["a"], 1);
+  assets.Release(again);
+
+  auto d = load("d");
+  Frame();
+  EXPECT_FALSE(assets.IsLoaded("b"));
+  EXPECT_TRUE(assets.IsLoaded("a"));
+  EXPECT_TRUE(assets.IsLoaded("c"));
+  EXPECT_EQ(assets.LoadedBytes(), 300U * 1024);
+  EXPECT_TRUE(
+      testkit::LoggedContains("released 'b' (100 KB), the least recently used, to keep loaded assets within "
+                              "300 KB"));
+
+  assets.SetMemoryBudget(std::size_t{50} * 1024);  // below what is held: every unheld one goes, the held one stays
+  EXPECT_FALSE(assets.IsLoaded("a"));
+  EXPECT_FALSE(assets.IsLoaded("c"));
+  EXPECT_TRUE(assets.IsLoaded("d"));
+  EXPECT_EQ(d.Result()->name, "d");
+  EXPECT_EQ(assets.LoadedBytes(), 100U * 1024);
+
+  auto back = load("b");  // let go: loaded anew
+  Frame();
+  EXPECT_EQ(back.Result()->name, "b");
+  EXPECT_EQ(runs["b"], 2);
+  EXPECT_TRUE(assets.IsLoaded("d"));  // held beyond the budget
 }
 
 TEST_F(AssetCatalogue, UnknownAddressesOtherTypesAndThrowingLoadersFail) {

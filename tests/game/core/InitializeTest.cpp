@@ -3,6 +3,7 @@
 #include "data/StylesManager.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
+#include "engine/assets/Assets.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "foundation/host/AppHost.h"
 
@@ -51,8 +52,10 @@ TEST_F(InitializeTest, RefusesToRunBeforeTheSettingsAreSet) {
 
 TEST_F(InitializeTest, WithoutARemoteStyleTheSavedOneStaysAndNothingIsSaved) {
   Start({{"levels_progression", R"({"blocks":[{"levels":[{"id":"r1"},{"id":"r2"}]}]})"}});
+  EXPECT_EQ(engine::Assets::Current().MemoryBudget(), 0U);
   Director::Initialize();
   EXPECT_EQ(Director::State(), DirectorState::Initialized);
+  EXPECT_EQ(engine::Assets::Current().MemoryBudget(), 5120U * 1024);  // the loaded puzzles' and models' budget
   EXPECT_EQ(Director::Content()->LevelsCount(), 2);
   EXPECT_NE(Director::Sounds(), nullptr);
   EXPECT_EQ(Director::Styles()->ActiveStyle(), "default");
