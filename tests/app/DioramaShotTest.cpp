@@ -13,8 +13,11 @@
 
 #include "../game/scenes/ScenesFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -112,6 +115,43 @@ TEST_P(DioramaShot, EachRestoredPieceChangesTheViewFromBothSides) {
     EXPECT_GT(Changed(backs[i], backs[i + 1]), 0.008) << i;
   }
   EXPECT_GT(Changed(fronts.back(), backs.back()), 0.1);  // the orbit shows another side
+}
+
+// The world fills the scenes tab's view whatever its shape: a tall phone's, a 9:16 phone's and a tablet's
+// wide one. Whichever of its height or width the world reaches first, it takes most of it, and nothing
+// of it is cut off at the view's edges.
+TEST_P(DioramaShot, TheWorldFillsAViewOfAnyShape) {
+  const std::string id = GetParam();
+  auto& diorama = Open(id, 6);
+  Frames(240);  // the completion's confetti has fallen
+  auto* camera = diorama.CameraController()->Camera();
+  const glm::ivec2 screen = display_.Size();
+  for (const float height : {0.94F, 0.74F, 0.66F, 0.5F}) {  // width over height 0.8, 1.0, 1.14 and 1.5
+    camera->Settings().viewportPosition = {0, 0.04F};
+    camera->Settings().viewportSize = {1, height};
+    Frames(1);
+    const engine::Image shot = Draw(fmt::format("{}-view-{}", id, static_cast<int>(height * 100)));
+    const auto sky = shot.At(0, 0);
+    glm::ivec2 low(screen);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < shot.size.y; ++y) {
+      for (int x = 0; x < shot.size.x; ++x) {
+        const auto p = shot.At(x, y);
+        if (std::abs(p.r - sky.r) + std::abs(p.g - sky.g) + std::abs(p.b - sky.b) < 24) continue;
+        low = glm::min(low, glm::ivec2(x, y));
+        high = glm::max(high, glm::ivec2(x, y));
+      }
+    }
+    const glm::vec2 view(static_cast<float>(screen.x), height * static_cast<float>(screen.y));
+    const glm::vec2 seen = glm::vec2(high - low + 1);
+    const float top = static_cast<float>(screen.y) * (1 - 0.04F - height);  // rows from the top
+    SCOPED_TRACE(fmt::format("{} in a view of {} x {}: the world {} x {}", id, view.x, view.y, seen.x, seen.y));
+    EXPECT_GT(std::max(seen.x / view.x, seen.y / view.y), 0.7F);
+    EXPECT_GT(low.x, 0);
+    EXPECT_LT(high.x, screen.x - 1);
+    EXPECT_GT(static_cast<float>(low.y), top + 1);
+    EXPECT_LT(static_cast<float>(high.y), top + view.y - 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dioramas, DioramaShot, testing::Values("farm", "ocean", "forest", "sky"));

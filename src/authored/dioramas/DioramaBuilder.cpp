@@ -1,5 +1,6 @@
 #include "authored/dioramas/DioramaBuilder.h"
 
+#include "authored/dioramas/Framing.h"
 #include "core/Director.h"
 #include "data/ContentManager.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "scenes/DioramaActionHandler.h"
+#include "scenes/DioramaFraming.h"
 #include "scenes/SceneDiorama.h"
 #include "scenes/SceneDioramaCameraController.h"
 #include "scenes/SceneDioramaElement.h"
@@ -30,6 +32,10 @@
 
 namespace Quarnel::Pellion::Authored::Dioramas {
 namespace {
+
+// The share of its view's height or width (whichever it reaches first) that a world takes, turned any
+// way: seen from the front it takes a little less.
+constexpr float kWorldFill = 0.84F;
 
 using engine::AnimationClip;
 using engine::AnimatorController;
@@ -345,13 +351,15 @@ void BuildDiorama(engine::Scene& /*scene*/, const DioramaModel& model) {
   Node* root = Node::Create("Diorama");
   auto* diorama = root->AddComponent<Scenes::SceneDiorama>();
 
-  Node* target = Node::Create("Target", root);
-  target->SetLocalPosition(model.target);
-  Node* cameraNode = Node::Create("Camera", root);
   const float yaw = glm::radians(model.cameraYaw);
-  cameraNode->SetLocalPosition(model.target + glm::vec3(std::sin(yaw) * model.cameraDistance, model.cameraHeight,
-                                                        std::cos(yaw) * model.cameraDistance));
-  cameraNode->LookAt(model.target);
+  const glm::vec3 eye = model.target + glm::vec3(std::sin(yaw) * model.cameraDistance, model.cameraHeight,
+                                                 std::cos(yaw) * model.cameraDistance);
+  const WorldFraming framing = FrameWorld(model, eye);
+  Node* target = Node::Create("Target", root);
+  target->SetLocalPosition(framing.lookAt);
+  Node* cameraNode = Node::Create("Camera", root);
+  cameraNode->SetLocalPosition(eye);
+  cameraNode->LookAt(framing.lookAt);
   auto* camera = cameraNode->AddComponent<engine::Camera>();
   camera->Settings().projection = engine::Projection::Perspective;
   camera->Settings().fieldOfView = 32;
@@ -361,6 +369,12 @@ void BuildDiorama(engine::Scene& /*scene*/, const DioramaModel& model) {
   controller->targetCamera = camera;
   controller->lookAtTarget = target;
   diorama->cameraController = controller;
+  // The world as large as the view allows, on a phone's narrow view and a tablet's wide one alike.
+  auto* fit = cameraNode->AddComponent<Scenes::DioramaFraming>();
+  fit->camera = camera;
+  fit->halfTanAcross = framing.halfTanAcross;
+  fit->halfTanUp = framing.halfTanUp;
+  fit->fill = kWorldFill;
 
   Node* sun = Node::Create("Sun", root);
   sun->LookAt(-glm::normalize(model.lightFrom));
