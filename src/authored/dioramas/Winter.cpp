@@ -6,35 +6,56 @@
 namespace Quarnel::Pellion::Authored::Dioramas {
 namespace {
 
+// A stag seen three-quarters from the front: slim legs, a deep chest, a long neck raised high and wide
+// branching antlers, so that its outline is a deer's from any side.
 Shapes Deer() {
   Shapes s;
   const glm::vec4 fawn = Hex(0xB57A4B);
   const glm::vec4 pale = Hex(0xEBD3B5);
+  const glm::vec4 dark = Hex(0x2A1E16);
   const glm::vec4 antler = Hex(0xE6D2B0);
-  const glm::vec3 head = FourLegs(s, {.body = {0.82F, 0.36F, 0.32F},
-                                      .bodyColor = fawn,
-                                      .legLength = 0.55F,
-                                      .legWidth = 0.08F,
-                                      .legColor = Hex(0x8E5B36),
-                                      .head = {0.26F, 0.22F, 0.2F},
-                                      .headColor = fawn,
-                                      .headRise = 0.36F,
-                                      .headReach = 0.16F});
-  s.Box({0.38F, 1.02F, 0}, {0.13F, 0.34F, 0.14F}, fawn);  // neck
-  s.Box({0.02F, 0.62F, 0}, {0.6F, 0.06F, 0.26F}, pale);   // belly
-  s.Box(head + glm::vec3(0.15F, -0.04F, 0), {0.08F, 0.1F, 0.12F}, pale);
-  s.Box(head + glm::vec3(0.2F, -0.01F, 0), {0.03F, 0.04F, 0.05F}, Hex(0x2A1E16));
-  for (const float side : {-1.0F, 1.0F}) {
-    s.Box(head + glm::vec3(-0.08F, 0.08F, side * 0.14F), {0.06F, 0.1F, 0.1F}, fawn);  // ears
-    auto stem = s.Push(Translate(head + glm::vec3(-0.03F, 0.1F, side * 0.06F)) * RotateX(-side * 20));
-    s.Box({0, 0.18F, 0}, {0.03F, 0.36F, 0.03F}, antler);
-    s.Box({0.07F, 0.26F, 0}, {0.14F, 0.03F, 0.03F}, antler);
-    s.Box({-0.06F, 0.34F, 0}, {0.12F, 0.03F, 0.03F}, antler);
+  constexpr float kLegs = 0.62F;
+  s.Box({-0.04F, kLegs + 0.16F, 0}, {0.7F, 0.3F, 0.28F}, fawn);             // the body
+  s.Box({0.26F, kLegs + 0.19F, 0}, {0.2F, 0.38F, 0.3F}, fawn);              // the chest
+  s.Box({0.3F, kLegs + 0.1F, 0}, {0.1F, 0.2F, 0.2F}, pale);                 // its pale front
+  s.Box({-0.36F, kLegs + 0.2F, 0}, {0.06F, 0.26F, 0.24F}, pale);            // the rump
+  s.Box({-0.42F, kLegs + 0.32F, 0}, {0.06F, 0.14F, 0.07F}, Hex(0xF4EEE6));  // the tail, up
+  for (const float x : {-0.28F, 0.26F}) {
+    for (const float z : {-0.09F, 0.09F}) {
+      s.Box({x, kLegs * 0.5F + 0.04F, z}, {0.07F, kLegs, 0.07F}, Hex(0x8E5B36));
+      s.Box({x, 0.04F, z}, {0.08F, 0.08F, 0.08F}, dark);  // hooves
+    }
   }
-  s.Box({-0.42F, 0.86F, 0}, {0.06F, 0.12F, 0.08F}, Hex(0xF4EEE6));
-  for (const auto& spot :
-       {glm::vec3(-0.1F, 0.93F, 0.161F), glm::vec3(0.14F, 0.9F, 0.161F), glm::vec3(-0.25F, 0.85F, 0.161F)}) {
-    s.Box(spot, {0.06F, 0.05F, 0.01F}, pale);
+  {
+    auto neck = s.Push(Translate({0.32F, kLegs + 0.3F, 0}) * RotateZ(-28));
+    s.Box({0, 0.2F, 0}, {0.15F, 0.44F, 0.14F}, fawn);
+  }
+  const glm::vec3 head{0.5F, kLegs + 0.66F, 0};
+  s.Box(head, {0.22F, 0.19F, 0.17F}, fawn);
+  s.Box(head + glm::vec3(0.15F, -0.05F, 0), {0.14F, 0.11F, 0.12F}, pale);  // the muzzle
+  s.Box(head + glm::vec3(0.23F, -0.03F, 0), {0.04F, 0.05F, 0.07F}, dark);  // the nose
+  for (const float side : {-1.0F, 1.0F}) {
+    s.Box(head + glm::vec3(0.05F, 0.03F, side * 0.086F), {0.04F, 0.04F, 0.01F}, dark);  // eyes
+    {
+      auto ear = s.Push(Translate(head + glm::vec3(-0.06F, 0.08F, side * 0.1F)) * RotateX(side * 55));
+      s.Box({0, 0.08F, 0}, {0.05F, 0.16F, 0.09F}, fawn);
+    }
+    // An antler: a beam leaning out and back, with two tines forward and a fork at the top.
+    auto beam = s.Push(Translate(head + glm::vec3(-0.02F, 0.09F, side * 0.05F)) * RotateX(side * 28) * RotateZ(18));
+    s.Box({0, 0.22F, 0}, {0.045F, 0.44F, 0.045F}, antler);
+    for (const float y : {0.12F, 0.28F}) {
+      auto tine = s.Push(Translate({0, y, 0}) * RotateZ(-62));
+      s.Box({0, 0.09F, 0}, {0.035F, 0.18F, 0.035F}, antler);
+    }
+    for (const float lean : {-30.0F, 35.0F}) {
+      auto fork = s.Push(Translate({0, 0.43F, 0}) * RotateZ(lean));
+      s.Box({0, 0.07F, 0}, {0.035F, 0.14F, 0.035F}, antler);
+    }
+  }
+  for (const float z : {-0.141F, 0.141F}) {
+    for (const auto& spot : {glm::vec2(-0.12F, 0.86F), glm::vec2(0.06F, 0.88F), glm::vec2(-0.26F, 0.82F)}) {
+      s.Box({spot.x, spot.y, z}, {0.06F, 0.05F, 0.01F}, pale);
+    }
   }
   return s;
 }
@@ -142,6 +163,32 @@ Shapes GreatFir() {
   return s;
 }
 
+// Three balls of snow with a hat, a scarf, coal eyes and buttons, a carrot nose facing +x and stick arms.
+void Snowman(Shapes& s) {
+  const glm::vec4 snow = Hex(0xF6F8FC);
+  const glm::vec4 coal = Hex(0x23262C);
+  const glm::vec4 stick = Hex(0x6B4A32);
+  s.Ball({0, 0.3F, 0}, 0.32F, snow, 1);
+  s.Ball({0, 0.76F, 0}, 0.23F, snow, 1);
+  s.Ball({0, 1.1F, 0}, 0.17F, snow, 1);
+  s.Cylinder({0, 0.88F, 0}, 0.19F, 0.08F, 10, Hex(0xD9413A));  // the scarf and its end
+  s.Box({0.19F, 0.8F, 0.08F}, {0.05F, 0.18F, 0.07F}, Hex(0xD9413A));
+  s.Cylinder({0, 1.22F, 0}, 0.19F, 0.03F, 10, coal);  // the hat's brim and crown
+  s.Cylinder({0, 1.24F, 0}, 0.12F, 0.2F, 10, coal);
+  {
+    auto nose = s.Push(Translate({0.15F, 1.1F, 0}) * RotateZ(-90));
+    s.Cone({0, 0, 0}, 0.035F, 0.16F, 5, Hex(0xF08A35));
+  }
+  for (const float z : {-0.06F, 0.06F}) s.Box({0.15F, 1.16F, z}, {0.03F, 0.035F, 0.035F}, coal);
+  for (const auto& button : {glm::vec2(0.22F, 0.7F), glm::vec2(0.21F, 0.6F), glm::vec2(0.29F, 0.42F)}) {
+    s.Box({button.x, button.y, 0}, {0.04F, 0.04F, 0.04F}, coal);
+  }
+  for (const float side : {-1.0F, 1.0F}) {
+    auto arm = s.Push(Translate({0, 0.8F, side * 0.2F}) * RotateX(side * 60));
+    s.Box({0, 0.2F, 0}, {0.03F, 0.4F, 0.03F}, stick);
+  }
+}
+
 void Cabin(Shapes& s) {
   const glm::vec4 logs = Hex(0x8A5A36);
   for (int i = 0; i < 6; ++i) {
@@ -174,14 +221,15 @@ DioramaModel WinterModel() {
   Fir(m.decor, {0.2F, 0, -2.9F}, 1.7F, Hex(0x2B714B), true);
   Fir(m.decor, {2.6F, 0, -2.3F}, 1.1F, Hex(0x2F7A52), true);
   Rock(m.decor, {-2.4F, 0, 2.0F}, 0.25F, Hex(0xB7BEC6));
-  m.decor.Ball({1.2F, 0.14F, 2.7F}, 0.16F, Hex(0xF6F8FC), 0);  // a snowman
-  m.decor.Ball({1.2F, 0.38F, 2.7F}, 0.11F, Hex(0xF6F8FC), 0);
-  m.decor.Cone({1.28F, 0.38F, 2.7F}, 0.025F, 0.1F, 4, Hex(0xF08A35));
+  {
+    auto at = m.decor.Push(Translate({1.65F, 0, 2.3F}) * RotateY(-70) * Scale(glm::vec3(0.85F)));
+    Snowman(m.decor);
+  }
   m.decor.Cylinder({-0.2F, 0, 0.2F}, 0.03F, 1.1F, 5, Hex(0x3A3F48));  // a lamp
   m.decor.Ball({-0.2F, 1.15F, 0.2F}, 0.09F, Hex(0xFFE08A), 0);
 
   m.elements = {
-      {.shapes = Deer(), .position = {-1.9F, 0, 0.8F}, .yaw = 30, .markerHeight = 1.75F, .ringRadius = 0.6F},
+      {.shapes = Deer(), .position = {-1.9F, 0, 0.8F}, .yaw = -35, .markerHeight = 1.85F, .ringRadius = 0.6F},
       {.shapes = Hedgehog(), .position = {0.4F, 0, 1.9F}, .yaw = -40, .markerHeight = 0.8F, .ringRadius = 0.4F},
       {.shapes = Chipmunk(), .position = {1.9F, 0, 0.6F}, .yaw = -110, .markerHeight = 1.05F, .ringRadius = 0.3F},
       {.shapes = Raccoon(), .position = {-0.6F, 0, -0.2F}, .yaw = -150, .markerHeight = 0.95F, .ringRadius = 0.5F},
