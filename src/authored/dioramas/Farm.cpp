@@ -137,7 +137,7 @@ Shapes Ox() {
   s.Box({0.28F, 1.0F, 0}, {0.34F, 0.14F, 0.44F}, dark);  // hump
   s.Box(head + glm::vec3(0.16F, -0.08F, 0), {0.08F, 0.18F, 0.3F}, Hex(0xC89A80));
   for (const float side : {-1.0F, 1.0F}) {
-    auto horn = s.Push(Translate(head + glm::vec3(-0.02F, 0.14F, side * 0.16F)) * RotateX(-side * 70));
+    auto horn = s.Push(Translate(head + glm::vec3(-0.02F, 0.14F, side * 0.16F)) * RotateX(side * 70));
     s.Cone({0, 0, 0}, 0.05F, 0.3F, 5, Hex(0xEFE2C4));
   }
   s.Box({-0.6F, 0.7F, 0}, {0.05F, 0.36F, 0.05F}, dark);
@@ -189,7 +189,7 @@ DioramaModel FarmModel() {
       {.shapes = Sheep(), .position = {1.6F, 0, 0.1F}, .yaw = 200, .markerHeight = 1.15F, .ringRadius = 0.5F},
       {.shapes = Goat(), .position = {0.3F, 0, -0.9F}, .yaw = 160, .markerHeight = 1.45F, .ringRadius = 0.5F},
       {.shapes = Chicken(), .position = {-0.6F, 0, 2.3F}, .yaw = -60, .markerHeight = 0.95F, .ringRadius = 0.35F},
-      {.shapes = Ox(), .position = {-2.3F, 0, -0.5F}, .yaw = 60, .markerHeight = 1.55F, .ringRadius = 0.75F},
+      {.shapes = Ox(), .position = {-2.1F, 0, 1.75F}, .yaw = -25, .markerHeight = 1.55F, .ringRadius = 0.75F},
   };
   m.confetti = Hex(0xFFD36B);
   return m;
