@@ -60,11 +60,18 @@ void ScrollView::Sync() {
 }
 
 void ScrollView::Moved(glm::vec2 normalized) {
-  if (RectTransform* content = content_.TryGet()) {
-    applied_ = motion_.Position();
-    content->SetAnchoredPosition(applied_);
-  }
+  Follow();
   OnValueChanged.Emit(normalized);
+}
+
+// The motion reports a change only when the normalized position changes, and content shorter than the
+// viewport reads the same wherever it is: the content follows every move, reported or not, so that it
+// goes with the finger and springs back to its rest.
+void ScrollView::Follow() {
+  RectTransform* content = content_.TryGet();
+  if (content == nullptr || motion_.Position() == applied_) return;
+  applied_ = motion_.Position();
+  content->SetAnchoredPosition(applied_);
 }
 
 glm::vec2 ScrollView::Pointer(const PointerEvent& e) const {
@@ -85,6 +92,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& e) {
 void ScrollView::OnDrag(const PointerEvent& e) {
   Sync();
   motion_.Drag(Pointer(e));
+  Follow();
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*e*/) { motion_.EndDrag(); }
@@ -92,11 +100,13 @@ void ScrollView::OnEndDrag(const PointerEvent& /*e*/) { motion_.EndDrag(); }
 void ScrollView::OnScroll(const PointerEvent& e) {
   Sync();
   motion_.Wheel(e.scroll);
+  Follow();
 }
 
 void ScrollView::LateUpdate() {
   Sync();
   motion_.Update(Time::Current().UnscaledDelta());
+  Follow();
 }
 
 glm::vec2 ScrollView::NormalizedPosition() {
@@ -107,16 +117,19 @@ glm::vec2 ScrollView::NormalizedPosition() {
 void ScrollView::SetNormalizedPosition(glm::vec2 position) {
   Sync();
   motion_.SetNormalizedPosition(position);
+  Follow();
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float value) {
   Sync();
   motion_.SetNormalizedPosition(value, 1);
+  Follow();
 }
 
 void ScrollView::SetHorizontalNormalizedPosition(float value) {
   Sync();
   motion_.SetNormalizedPosition(value, 0);
+  Follow();
 }
 
 }  // namespace engine::ui

@@ -50,6 +50,7 @@ class ScrollView : public Component, public PointerReceiver {
  private:
   void Sync();
   void Moved(glm::vec2 normalized);
+  void Follow();
   glm::vec2 Pointer(const PointerEvent& e) const;
 
   ScrollMotion motion_;

@@ -156,6 +156,32 @@ TEST_F(UiTest, ADragScrollsInsteadOfClickingAndNothingIsReportedBeforeIt) {
   EXPECT_EQ(clicks.names.size(), 2U);
 }
 
+// Content shorter than its viewport reads the same normalized position wherever it is dragged: it still
+// follows the finger, and springs back to its rest at the top when let go.
+TEST_F(UiTest, ShortContentFollowsADragAndSpringsBackToItsRest) {
+  RectTransform& viewport = Box("Scroll", Root(), {0, 0}, {400, 600});
+  viewport.GetNode().AddComponent<Image>();  // takes the drag anywhere in the viewport
+  auto* scroll = viewport.GetNode().AddComponent<ScrollView>();
+  RectTransform& content = Box("Content", viewport.GetNode(), {0, 0}, {0, 400});
+  content.SetLayout({{0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 400}});
+  scroll->SetContent(&content);
+  Frame(5);
+  Touch(TouchPhase::Began, {0, 0});
+  for (int i = 1; i <= 10; ++i) Touch(TouchPhase::Moved, {0, 30.0F * static_cast<float>(i)});
+  const float pulled = content.AnchoredPosition().y;
+  EXPECT_GT(pulled, 60);  // damped, but with the finger all the way
+  Touch(TouchPhase::Ended, {0, 300});
+  Frame(60);
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5);
+  // And the same pulled down from the top.
+  Touch(TouchPhase::Began, {0, 0});
+  for (int i = 1; i <= 10; ++i) Touch(TouchPhase::Moved, {0, -30.0F * static_cast<float>(i)});
+  EXPECT_LT(content.AnchoredPosition().y, -60);
+  Touch(TouchPhase::Ended, {0, -300});
+  Frame(60);
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5);
+}
+
 TEST_F(UiTest, LayoutRunsOnlyForWhatChanged) {
   auto column = [this](const std::string& name, float x) {
     RectTransform& box = Box(name, Root(), {x, 0}, {300, 1000});
