@@ -28,6 +28,11 @@ struct RecordingHost : drive::DriveHost {
     if (file.empty()) throw drive::DriveError("no file");
     seen.push_back("shot " + file);
   }
+  Json Background(double seconds) override {
+    seen.push_back("background " + std::to_string(static_cast<int>(seconds)));
+    return {{"frame", 1}, {"errors", Json::array()}};
+  }
+  void Suspend(double seconds) override { seen.push_back("suspend " + std::to_string(static_cast<int>(seconds))); }
 };
 
 TEST(DriveProtocol, AnswersEachRequestOrNamesWhatIsWrong) {
@@ -57,6 +62,19 @@ TEST(DriveProtocol, AnswersEachRequestOrNamesWhatIsWrong) {
   for (const auto& c : cases) EXPECT_EQ(session.Handle(std::string_view{c.line}), c.answer) << c.line;
   EXPECT_EQ(host.seen, (std::vector<std::string>{"step 3", "touch 0 0", "enter fox",
                                                  R"(set {"do":"set","online":false,"rewarded":"skipped"})"}));
+}
+
+TEST(DriveProtocol, LetsTimePassInTheBackgroundOrSuspended) {
+  RecordingHost host;
+  drive::DriveSession session{host};
+  EXPECT_EQ(session.Handle(std::string_view{R"({"do":"background","seconds":10800})"}), R"({"errors":[],"frame":1})");
+  EXPECT_EQ(session.Handle(std::string_view{R"({"do":"suspend","seconds":150.5})"}), "{}");
+  EXPECT_EQ(session.Handle(std::string_view{R"({"do":"suspend"})"}), R"({"error":"missing \"seconds\""})");
+  EXPECT_EQ(session.Handle(std::string_view{R"({"do":"background","seconds":-1})"}),
+            R"({"error":"\"seconds\" must be 0 to 31622400"})");
+  EXPECT_EQ(session.Handle(std::string_view{R"({"do":"suspend","seconds":"1h"})"}),
+            R"({"error":"\"seconds\" must be a number"})");
+  EXPECT_EQ(host.seen, (std::vector<std::string>{"background 10800", "suspend 150"}));
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,29 @@ TEST(GameHost, StepAnswersTheErrorsLoggedSinceTheLastStep) {
   engine::log::Warning("not an error");
   EXPECT_EQ(host.Step(1)["errors"], Json::array({"first 1"}));
   EXPECT_EQ(host.Step(1)["errors"], Json::array());
+}
+
+// A phone's time away: in the background the game hears the pause and then nothing until it is back;
+// suspended it hears nothing at all; both clocks move on either way.
+TEST(GameHost, TimePassesInTheBackgroundAndWhileSuspended) {
+  drive::GameHost host(ShowcaseSetup());
+  host.Step(1);
+  std::vector<bool> heard;
+  host.App().GetEngine().ApplicationPaused.Add([&heard](bool paused) { heard.push_back(paused); });
+  const auto wall = host.Device().Now().utc;
+  const double clock = host.Device().Seconds();
+  EXPECT_EQ(host.Background(3 * 3600)["frame"], 2);
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  EXPECT_TRUE(host.Device().Visible());
+  EXPECT_EQ(host.Device().Now().utc - wall, std::chrono::seconds(3 * 3600));
+  host.Step(1);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+  host.Suspend(150);
+  EXPECT_EQ(host.Frame(), 3U);
+  EXPECT_NEAR(host.Device().Seconds() - clock, 3 * 3600 + 150 + 2.0 / 60, 1e-6);
+  EXPECT_EQ(host.Device().Now().utc - wall, std::chrono::seconds(3 * 3600 + 150));
+  host.Step(1);
+  EXPECT_EQ(heard.size(), 2U);
 }
 
 TEST(GameHost, ReadsLocalTimesAndShortTypeNames) {

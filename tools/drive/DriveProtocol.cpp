@@ -92,6 +92,14 @@ Json DriveSession::Handle(const Json& request) {
       host_.Set(request);
       return Json::object();
     }
+    if (what == "background" || what == "suspend") {
+      const double seconds = NumberField(request, "seconds");
+      // Up to a year: enough for any calendar, and no overflow of the clocks.
+      if (!(seconds >= 0 && seconds <= 366.0 * 24 * 3600)) throw DriveError("\"seconds\" must be 0 to 31622400");
+      if (what == "background") return host_.Background(seconds);
+      host_.Suspend(seconds);
+      return Json::object();
+    }
     if (what == "calls") return host_.Calls();
     if (what == "stats") return host_.Stats();
     if (what == "shot") {

@@ -41,6 +41,12 @@ class DriveHost {
   virtual Json Calls() = 0;
   virtual Json Stats() = 0;
   virtual void Shot(const std::string& file) = 0;
+  // Time passing as on a phone. Background: the game goes to the background (it hears the pause in one
+  // hidden frame), `seconds` pass on the wall clock and the device's clock without a frame, and it comes
+  // back (it hears the resume at the next step); answers as Step. Suspend: the process is stopped for
+  // `seconds`, with no frame and nothing heard; the next frame finds both clocks moved on.
+  virtual Json Background(double seconds) = 0;
+  virtual void Suspend(double seconds) = 0;
 };
 
 class DriveSession {

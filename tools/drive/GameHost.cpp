@@ -188,6 +188,16 @@ void GameHost::Shot(const std::string& file) {
   }
 }
 
+Json GameHost::Background(double seconds) {
+  device_->SetVisible(false);
+  Json answer = Step(1);
+  device_->Advance(seconds);
+  device_->SetVisible(true);
+  return answer;
+}
+
+void GameHost::Suspend(double seconds) { device_->Advance(seconds); }
+
 void GameHost::AttachGame(GameBridge* bridge) {
   bridge_ = bridge;
   ApplyAdvertising();

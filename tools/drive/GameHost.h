@@ -52,6 +52,8 @@ class GameHost final : public DriveHost {
   Json Calls() override;
   Json Stats() override;
   void Shot(const std::string& file) override;
+  Json Background(double seconds) override;
+  void Suspend(double seconds) override;
 
   // The game attaches its bridge once its level machinery exists (null detaches it).
   void AttachGame(GameBridge* bridge);
