@@ -94,11 +94,33 @@ bool IsCalendarUnlocked(int completedLevelsCount, int completedLevelsToUnlock) {
   return completedLevelsCount >= completedLevelsToUnlock;
 }
 
-double SecondsUntilHour(const DateTime& localNow, int hour) {
+bool IsMonthBegun(const DailyChallenge& month, const DateTime& localNow) {
+  const DateTime shifted = month.ShiftedNow(localNow);
+  const DateTime begin = month.BeginDate();
+  return begin.Year() * 12 + begin.Month() <= shifted.Year() * 12 + shifted.Month();
+}
+
+std::vector<std::int64_t> CalendarDays(const std::vector<std::shared_ptr<const DailyChallenge>>& months,
+                                       const DateTime& localNow) {
+  std::vector<std::int64_t> days;
+  days.reserve(months.size());
+  for (const auto& month : months) {
+    // The switch moment itself still belongs to the day before, as for the days begun: the calendar
+    // lists its months again when both agree on the new day.
+    if (month) days.push_back((month->ShiftedNow(localNow).Ticks() - 1) / DateTime::kTicksPerDay);
+  }
+  return days;
+}
+
+DateTime NextTimeAtHour(const DateTime& localNow, int hour) {
   const std::int64_t dayStart = localNow.Ticks() - localNow.Ticks() % DateTime::kTicksPerDay;
   std::int64_t target = dayStart + hour * DateTime::kTicksPerHour;
   if (target <= localNow.Ticks()) target += DateTime::kTicksPerDay;
-  return static_cast<double>(target - localNow.Ticks()) / DateTime::kTicksPerSecond;
+  return {target, localNow.GetKind(), localNow.OffsetMinutes()};
+}
+
+double SecondsUntilHour(const DateTime& localNow, int hour) {
+  return static_cast<double>(NextTimeAtHour(localNow, hour).Ticks() - localNow.Ticks()) / DateTime::kTicksPerSecond;
 }
 
 std::string FormatCountdown(const std::string& format, double timer) {

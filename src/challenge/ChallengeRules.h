@@ -6,8 +6,11 @@
 #include "save/ChallengeSaveData.h"
 #include "save/DateTime.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quarnel::Foundation {
 class IRemoteConfig;
@@ -58,7 +61,16 @@ bool IsPaidDayOfFirstCalendar(const DailyChallenge& month, int day, bool unlocke
 
 bool IsCalendarUnlocked(int completedLevelsCount, int completedLevelsToUnlock);
 
-// Seconds from `localNow` to the next moment after it at which the clock shows hour:00:00.
+// Whether both calendars list `month` at `localNow`: its year and month are not later than the shifted
+// now's, so that a month is listed from the switch hour of its first day.
+bool IsMonthBegun(const DailyChallenge& month, const DateTime& localNow);
+// The calendar day of each month at `localNow` (the shifted now's date, in days): when any of them
+// changes, the calendars list their months again.
+std::vector<std::int64_t> CalendarDays(const std::vector<std::shared_ptr<const DailyChallenge>>& months,
+                                       const DateTime& localNow);
+
+// The next moment after `localNow` at which the clock shows hour:00:00, and the seconds until then.
+DateTime NextTimeAtHour(const DateTime& localNow, int hour);
 double SecondsUntilHour(const DateTime& localNow, int hour);
 // `timer` seconds as the countdown shows them: rounded to whole seconds (halves to even), then the format
 // filled with two-digit hours, minutes and seconds ({0}, {1}, {2}).

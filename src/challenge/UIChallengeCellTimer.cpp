@@ -1,15 +1,19 @@
 #include "challenge/UIChallengeCellTimer.h"
 
 #include "challenge/ChallengeRules.h"
-#include "engine/time/Time.h"
 
 namespace Quarnel::Pellion {
 
 void UIChallengeCellTimer::InitializeTimer(int hour) { InitializeTimer(hour, DateTime::LocalNow()); }
 
 void UIChallengeCellTimer::InitializeTimer(int hour, const DateTime& localNow) {
-  timer_ = ChallengeRules::SecondsUntilHour(localNow, hour);
+  target_ = ChallengeRules::NextTimeAtHour(localNow, hour);
   isTimerAvaliable = true;
+  Read(localNow);
+}
+
+void UIChallengeCellTimer::Read(const DateTime& localNow) {
+  timer_ = static_cast<double>(target_.Ticks() - localNow.Ticks()) / DateTime::kTicksPerSecond;
   RefreshLabel();
 }
 
@@ -18,10 +22,15 @@ void UIChallengeCellTimer::TimerEnded() {
   OnTimerFinished.Emit();
 }
 
+// Shown again: the label tells the time left now from its first frame; Update ends a countdown whose
+// time ran out meanwhile.
+void UIChallengeCellTimer::OnEnable() {
+  if (isTimerAvaliable) Read(DateTime::LocalNow());
+}
+
 void UIChallengeCellTimer::Update() {
   if (!isTimerAvaliable) return;
-  timer_ -= engine::Time::Current().Delta();
-  RefreshLabel();
+  Read(DateTime::LocalNow());
   if (timer_ <= 0) TimerEnded();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
 namespace enginetest {
@@ -12,8 +14,23 @@ namespace enginetest {
 class FakeClock : public engine::Clock {
  public:
   double Seconds() const override { return seconds; }
-  engine::WallTime Now() const override { return {}; }
+  // The epoch, unless a test set the wall clock: then it runs on with the seconds, in whole seconds.
+  engine::WallTime Now() const override {
+    if (!wallSet_) return {};
+    const auto whole = static_cast<long long>(std::floor(seconds - wallAt_));
+    return {wall_.utc + std::chrono::seconds(whole), wall_.utcOffset};
+  }
+  void SetNow(engine::WallTime now) {
+    wall_ = now;
+    wallAt_ = seconds;
+    wallSet_ = true;
+  }
   double seconds = 0;
+
+ private:
+  engine::WallTime wall_{};
+  double wallAt_ = 0;
+  bool wallSet_ = false;
 };
 
 class EngineTest : public testing::Test {

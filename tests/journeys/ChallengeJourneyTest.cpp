@@ -176,6 +176,60 @@ class ChallengeJourney : public GameJourney {
   }
   const std::string kPicker = "MainMenu/SafeArea/Tabs/DailyChallenge/ChallengeV1/Scroll/Content/ChallengeDatePicker";
 
+  // Whether day `day` of the month on show takes a tap now, whichever calendar is up: a playable cell,
+  // not one counting down.
+  bool DayOpen(int day) {
+    if (calendar_ == "ChallengeV1") {
+      const Json cell = OldCell(day);
+      return cell.is_object() && cell.value("pressable", false) && PartOf(cell, "ChallengeCellOld/Countdown").is_null();
+    }
+    const Json play = PartOf(Cell(day), "ChallengeCell/Play");
+    return play.is_object() && play.value("pressable", false);
+  }
+  bool CountsDown(int day) {
+    if (calendar_ == "ChallengeV1") return PartOf(OldCell(day), "ChallengeCellOld/Countdown").is_object();
+    return PartOf(Cell(day), "ChallengeCell/TimerLabel").is_object();
+  }
+  // The current calendar's cell of day `day`: the one that holds the day's number.
+  Json Cell(int day) {
+    const Json number = DayNumber("ChallengeCell", day);
+    if (number.is_null()) return nullptr;
+    const double x = number["rect"][0].get<double>() + (number["rect"][2].get<double>() / 2);
+    const double y = number["rect"][1].get<double>() + (number["rect"][3].get<double>() / 2);
+    const Json tree = host->Tree();
+    for (const auto& object : tree["objects"]) {
+      if (!object["path"].get<std::string>().ends_with("/ChallengeCell")) continue;
+      const auto& r = object["rect"];
+      if (x >= r[0].get<double>() && x <= r[0].get<double>() + r[2].get<double>() && y >= r[1].get<double>() &&
+          y <= r[1].get<double>() + r[3].get<double>()) {
+        return object;
+      }
+    }
+    return nullptr;
+  }
+  // The tab, on the newest month: a new run of the first calendar starts on the oldest.
+  void OpenToday() {
+    OpenTab();
+    while (calendar_ == "ChallengeV1" && Object(kPicker + "/Right").is_object()) Tap(kPicker + "/Right", 10);
+  }
+  // The calendar first opened in November, so that no day of December plays the challenge's tutorial.
+  void SeedOpenedBefore() {
+    Write("challengeData", {{"_firstTimeOpenChallengeDate", "2026-11-05T10:00:00"}, {"_isChallengeUnlocked", true}});
+  }
+  // Plays the day being entered to its win screen, whose Next opens the next puzzle.
+  void FinishToNext(const std::string& level) {
+    ASSERT_TRUE(Entered(level));
+    ASSERT_TRUE(StepUntil([&] { return !Board()["missing"].empty(); }, 300));
+    ASSERT_TRUE(FinishLevel()) << level;
+    ASSERT_TRUE(StepUntil([&] { return Shows(kNext); }, 600)) << "no win screen";
+    Step(90);  // the picture lands and the buttons rise
+    Tap(kNext, 3);
+  }
+  void TapDay(int day) {
+    TapObject(calendar_ == "ChallengeV1" ? OldCell(day) : PartOf(Cell(day), "ChallengeCell/Play"));
+  }
+  static constexpr const char* kNext = "UIScreens/Level_Complete_V3/SafeArea/Buttons/Next";
+
   std::string calendar_;  // the calendar's template, by the remote variant
   const Json current = {{"completed_levels_count_to_unlock_challenge", 8},
                         {"challenge_screen_version", "V2"},
@@ -367,6 +421,81 @@ TEST_F(ChallengeJourney, UnderRewardedTheFirstCalendarAsksForAVideoAtEveryTapAnd
   TapObject(OldCell(23), 10);
   ASSERT_TRUE(StepUntil([&] { return Board()["level"] == "daily-2026-12-23"; }, 900));
   EXPECT_FALSE(Calls("ad").empty());
+}
+
+// Time passes as it does on a phone: on another tab, with the clock moved, in the background. Whichever
+// way it passed, the new day is open by the clock, in both calendars.
+TEST_F(ChallengeJourney, TheNewDayOpensAtItsHourHoweverTheTimePassed) {
+  for (const Json& calendar : {first, current}) {
+    SCOPED_TRACE(calendar.dump());
+    SeedSaves();
+    StartWith(calendar, "2026-12-26T23:50:00");
+    OpenToday();
+    EXPECT_TRUE(CountsDown(27));
+    Tap("BottomBar/Buttons/Collection", 60);  // twelve minutes on the Pictures tab
+    host->Suspend(12 * 60 - 2);
+    Step(60);
+    Tap("BottomBar/Buttons/DailyChallenge", 30);  // back at 00:02
+    EXPECT_TRUE(DayOpen(27));
+    EXPECT_TRUE(CountsDown(28));
+
+    StartWith(calendar, "2026-12-26T20:00:00");
+    OpenToday();
+    EXPECT_FALSE(DayOpen(27));
+    host->Set({{"now", "2026-12-27T01:00:00"}});  // a time-zone change with the calendar up
+    Step(60);
+    EXPECT_TRUE(DayOpen(27));
+
+    StartWith(calendar, "2026-12-26T23:00:00");
+    OpenToday();
+    EXPECT_FALSE(DayOpen(27));
+    host->Background(3 * 3600);  // three hours in the background, across midnight
+    Step(60);
+    EXPECT_TRUE(DayOpen(27));
+  }
+}
+
+TEST_F(ChallengeJourney, AtMidnightOnAMonthsLastDayTheNewMonthIsListedWithItsFirstDayOpen) {
+  for (const Json& calendar : {first, current}) {
+    SCOPED_TRACE(calendar.dump());
+    SeedSaves();
+    StartWith(calendar, "2026-10-31T23:59:40");
+    OpenToday();
+    EXPECT_FALSE(Shows("November 2026"));
+    Step(40 * 60);
+    if (calendar_ == "ChallengeV1") {
+      EXPECT_EQ(TextOf("ChallengeDatePicker/Date"), "November 2026");
+      EXPECT_TRUE(Object(kPicker + "/Left").is_object());  // October stays, one step back
+    } else {
+      EXPECT_EQ(TextOf("UIChallengeMonth November/Header/Label"), "November 2026");
+      EXPECT_TRUE(Shows("UIChallengeMonth October/Header/Label"));
+    }
+    EXPECT_TRUE(DayOpen(1));
+    EXPECT_TRUE(CountsDown(2));
+  }
+}
+
+// Next enters the next day only when the calendar would let the player in: after today's puzzle it goes
+// where no next level goes, back to the menu; after yesterday's it opens today's.
+TEST_F(ChallengeJourney, NextAfterADailyPuzzleEntersOnlyADayTheCalendarWouldOpen) {
+  for (Json calendar : {first, current}) {
+    SCOPED_TRACE(calendar.dump());
+    calendar["win_screen_version"] = "V3";
+    SeedSaves();
+    SeedOpenedBefore();
+    StartWith(calendar);
+    OpenToday();
+    TapDay(26);
+    FinishToNext("daily-2026-12-26");
+    ASSERT_TRUE(StepUntil([&] { return Board()["level"].is_null() && !Shows("Level_Complete_V3"); }, 900))
+        << "Next entered tomorrow's puzzle";
+    ASSERT_TRUE(StepUntil([&] { return Shows("Tabs/DailyChallenge/" + calendar_); }, 600));
+    Step(60);
+    EXPECT_TRUE(CountsDown(27));
+    TapDay(25);
+    FinishToNext("daily-2026-12-25");
+    EXPECT_TRUE(Entered("daily-2026-12-26"));
+  }
 }
 
 TEST_F(ChallengeJourney, TooFewPicturesDoneShowTheLockedCalendarWithTheCountStillMissing) {

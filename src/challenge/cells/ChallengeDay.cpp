@@ -1,11 +1,14 @@
 #include "challenge/cells/ChallengeDay.h"
 
+#include "challenge/cells/UIChallengeCell.h"
+#include "challenge/cells/UIChallengeCellOld.h"
 #include "core/AdvertisingHelper.h"
 #include "core/Director.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
+#include "foundation/remoteconfig/RemoteConfigTypes.h"
 #include "foundation/utils/EngineCancellationTokenSource.h"
 #include "save/InventoryManager.h"
 #include "ui/screens/GameplayEntry.h"
@@ -13,12 +16,31 @@
 #include "ui/screens/OfferFlow.h"
 #include "utils/ui/UIScreensBase.h"
 
+#include <array>
+#include <cctype>
+
 namespace Quarnel::Pellion {
 
 void ApplyIcon(engine::ui::Label* label, const ChallengeIcon& icon) {
   if (label == nullptr || icon.IsEmpty()) return;
   label->SetText(icon.glyph);
   label->SetColor(icon.color);
+}
+
+const char* EnglishMonthName(int month) {
+  static constexpr std::array<const char*, 12> kNames = {"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
+  return kNames.at(static_cast<std::size_t>(month - 1));
+}
+
+UI::LocalizedText LocalizedMonthName(int month, bool bold) {
+  std::string english = EnglishMonthName(month);
+  std::string key = english;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  UI::LocalizedText name = UI::LocalizeOr(key, english, bold);
+  if (!name.text) name.text = english;
+  return name;
 }
 
 namespace ChallengeDay {
@@ -103,6 +125,27 @@ bool IsLockedPopUpAvailable() {
   bool available = false;
   if (remote) remote->TryGetValue(Foundation::RemoteConfigKeys::IsNewLockChallengeAvailable, available);
   return available;
+}
+
+bool IsCurrentCalendar() {
+  const auto remote = Remote();
+  auto type = Foundation::ChallengeScreenType::V1;
+  if (remote) remote->TryGetValue(Foundation::RemoteConfigKeys::ChallengeScreenVersion, type);
+  return type == Foundation::ChallengeScreenType::V2;
+}
+
+bool IsDayOpenNow(const DailyChallenge& month, int number, const DateTime& localNow) {
+  using State = UIChallengeCellState;
+  const std::string levelId = month.GetIdByIndex(number - 1);
+  ChallengeRules::DayProgress day = ProgressOf(levelId);
+  State state = State::None;
+  if (IsCurrentCalendar()) {
+    state = UIChallengeCell::StateOf(month, number, day, OpenType(), DaysCountToMakePaid(), localNow);
+  } else {
+    day.hasLevel = true;
+    state = UIChallengeCellOld::StateOf(month, number, day, OpenType(), DaysCountToMakePaid(), localNow);
+  }
+  return state == State::Default || state == State::Started || state == State::Finished;
 }
 
 void UnlockForRewarded(const std::string& levelId, const engine::Ref<engine::Object>& owner,

@@ -5,6 +5,7 @@
 #include "data/DailyChallenge.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "ui/screens/ScreenText.h"
 
 #include <glm/vec4.hpp>
 
@@ -29,6 +30,12 @@ struct ChallengeIcon {
 // Shows `icon` on `label`; an empty icon changes nothing.
 void ApplyIcon(engine::ui::Label* label, const ChallengeIcon& icon);
 
+// The English name of month `month` (1 to 12), as the invariant culture writes it: "March".
+const char* EnglishMonthName(int month);
+// The name of month `month` in the player's language (looked up by the lower-case English name), with
+// the font the localization picks; the English name when there is no entry.
+UI::LocalizedText LocalizedMonthName(int month, bool bold);
+
 namespace ChallengeDay {
 
 // The game's challenge record, or null before the saves are loaded.
@@ -45,6 +52,11 @@ int CompletedLevelsToUnlock();
 int CompletedLevelsCount();
 // The remote "is_new_locked_challenge_pop_up_available" (absent false).
 bool IsLockedPopUpAvailable();
+// Whether the remote "challenge_screen_version" picks the current calendar (V2) over the first (V1).
+bool IsCurrentCalendar();
+// Whether the player's calendar would let the player into day `number` (1-based) of `month` at
+// `localNow` with a tap, and no video: the day's state there is playable, started or finished.
+bool IsDayOpenNow(const DailyChallenge& month, int number, const DateTime& localNow);
 
 // The rewarded unlock of a paid day: without a network the "No_Internet" screen, without a video the
 // "Advertising_Info" screen, else the video; `onUnlocked` runs after a watched video, once the day is

@@ -20,10 +20,6 @@ struct FirstScrollMemory {
   float position = 1;
 };
 
-constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
-                                                     "May",       "June",     "July",     "August",
-                                                     "September", "October",  "November", "December"};
-
 }  // namespace
 
 float& UIChallengeScrollOld::ScrollPosition() { return engine::RunStatic<FirstScrollMemory>::Get().position; }
@@ -68,7 +64,7 @@ void UIChallengeScrollOld::ResetLayout() {
 
 std::string UIChallengeDatePicker::LabelOf(const DailyChallenge& month) {
   const DateTime begin = month.BeginDate();
-  return fmt::format("{0} {1}", kMonthNames.at(begin.Month() - 1), begin.Year());
+  return fmt::format("{0} {1}", *LocalizedMonthName(begin.Month(), true).text, begin.Year());
 }
 
 void UIChallengeDatePicker::SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
@@ -87,8 +83,10 @@ void UIChallengeDatePicker::InitializeDatePicker(ChallengeMonths challenges,
 }
 
 void UIChallengeDatePicker::SetLabels() {
-  if (auto* label = dateLabel.TryGet(); label != nullptr && currentChallenge_)
-    label->SetText(LabelOf(*currentChallenge_));
+  auto* label = dateLabel.TryGet();
+  if (label == nullptr || !currentChallenge_) return;
+  UI::ApplyFont(label, LocalizedMonthName(currentChallenge_->BeginDate().Month(), true).font);
+  label->SetText(LabelOf(*currentChallenge_));
 }
 
 void UIChallengeDatePicker::OnLeftButton() {
@@ -117,11 +115,7 @@ void UIChallengeDatePicker::OnRightButton() {
 ChallengeMonths UIChallengeScreenOld::BegunMonths(const ChallengeMonths& all, const DateTime& localNow) {
   ChallengeMonths list;
   for (const auto& month : all) {
-    if (!month) continue;
-    // By the shifted now: before the switch hour of the 1st the new month has not begun.
-    const DateTime shifted = month->ShiftedNow(localNow);
-    const DateTime begin = month->BeginDate();
-    if (begin.Year() * 12 + begin.Month() <= shifted.Year() * 12 + shifted.Month()) list.push_back(month);
+    if (month && ChallengeRules::IsMonthBegun(*month, localNow)) list.push_back(month);
   }
   return list;
 }
@@ -143,7 +137,67 @@ int UIChallengeScreenOld::StartIndex(const ChallengeMonths& available, bool init
   return index < 0 || index > last ? last : index;
 }
 
-void UIChallengeScreenOld::OnEnable() { TryShowLockScreen(); }
+void UIChallengeScreenOld::OnEnable() {
+  TryShowLockScreen();
+  // Shown again after the day changed on another tab or in the background.
+  FollowTheDay();
+  // A cup reached since the cups were set up shows as earned.
+  if (challengeIndex_ >= 0 && challengeIndex_ < static_cast<int>(availableChallenges_.size())) {
+    SetupCups(*availableChallenges_.at(challengeIndex_));
+  }
+}
+
+void UIChallengeScreenOld::Update() { FollowTheDay(); }
+
+void UIChallengeScreenOld::FollowTheDay() {
+  if (!listed_) return;  // Start lists the months
+  const auto content = Director::Content();
+  if (!content) return;
+  const DateTime now = DateTime::LocalNow();
+  if (ChallengeRules::CalendarDays(content->Settings().DailyChallenges(), now) == listedDays_) return;
+  ListAgain(now);
+}
+
+// A new day may begin a new month: the months are listed again. The month on show stays, unless it was
+// today's month, which gives way to the month of the new today.
+void UIChallengeScreenOld::ListAgain(const DateTime& now) {
+  const auto content = Director::Content();
+  const auto shown = challengeIndex_ >= 0 && challengeIndex_ < static_cast<int>(availableChallenges_.size())
+                         ? availableChallenges_.at(challengeIndex_)
+                         : nullptr;
+  const bool followToday = shown && shown->IsCurrentMonth(listedAt_);
+  ChallengeMonths months = BegunMonths(content->Settings().DailyChallenges(), now);
+  auto* picker = datePicker_.TryGet();
+  auto* made = grid_.TryGet();
+  if (months.empty() || picker == nullptr || made == nullptr) {
+    Show();  // nothing listed before, or nothing now: built anew
+    return;
+  }
+  int index = -1;
+  for (int i = static_cast<int>(months.size()) - 1; i >= 0 && followToday; --i) {
+    if (months[i]->IsCurrentMonth(now)) {
+      index = i;
+      break;
+    }
+  }
+  for (int i = 0; i < static_cast<int>(months.size()) && index < 0; ++i) {
+    if (months[i] == shown) index = i;
+  }
+  if (index < 0) index = static_cast<int>(months.size()) - 1;
+  availableChallenges_ = std::move(months);
+  challengeIndex_ = index;
+  listedDays_ = ChallengeRules::CalendarDays(content->Settings().DailyChallenges(), now);
+  listedAt_ = now;
+  const auto& month = availableChallenges_.at(index);
+  picker->InitializeDatePicker(availableChallenges_, month, index);
+  made->Generate(month, true, {});
+  SetupCups(*month);
+  RebuildContent();
+  if (month != shown) {
+    if (auto* list = scroll.TryGet()) list->SetStartVerticalPosition();
+    RebuildContent();
+  }
+}
 
 void UIChallengeScreenOld::Start() { Show(); }
 
@@ -183,6 +237,9 @@ void UIChallengeScreenOld::InitializeScrollElements() {
   auto* save = ChallengeDay::Save();
   const DateTime now = DateTime::LocalNow();
   availableChallenges_ = content ? BegunMonths(content->Settings().DailyChallenges(), now) : ChallengeMonths{};
+  listed_ = static_cast<bool>(content);
+  listedAt_ = now;
+  if (content) listedDays_ = ChallengeRules::CalendarDays(content->Settings().DailyChallenges(), now);
   if (auto* line = emptyLabel.TryGet()) line->SetActive(availableChallenges_.empty());
   if (auto* panel = cups.TryGet()) panel->GetNode().SetActive(!availableChallenges_.empty());
   const bool initialized = save != nullptr && save->IsChallengeInitialized();

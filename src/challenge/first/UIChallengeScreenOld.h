@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,7 +63,7 @@ class UIChallengeDatePicker final : public engine::Component {
   int CurrentIndex() const { return currentIndex_; }
   const std::shared_ptr<const DailyChallenge>& CurrentChallenge() const { return currentChallenge_; }
 
-  // "March 2026": the month's English name and its year.
+  // "March 2026": the month's name in the player's language and its year.
   static std::string LabelOf(const DailyChallenge& month);
 
  private:
@@ -104,9 +105,12 @@ class UIChallengeScreenOld final : public engine::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+  void Update() override;
 
  private:
   void InitializeScrollElements();
+  void FollowTheDay();
+  void ListAgain(const DateTime& now);
   void OnChallengeSwitch(int index);
   void RebuildContent();
 
@@ -115,6 +119,10 @@ class UIChallengeScreenOld final : public engine::Component {
   engine::Ref<UIChallengeDatePicker> datePicker_;
   int challengeIndex_ = 0;
   engine::Ref<UIChallengeLockedPopUp> instanceLockedPopUp_;
+  // The calendar day of every month when the months were listed, and the clock then.
+  bool listed_ = false;
+  std::vector<std::int64_t> listedDays_;
+  DateTime listedAt_;
 };
 
 }  // namespace Quarnel::Pellion

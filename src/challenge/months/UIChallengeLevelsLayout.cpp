@@ -1,6 +1,5 @@
 #include "challenge/months/UIChallengeLevelsLayout.h"
 
-#include "engine/async/Scheduler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -162,27 +161,10 @@ void UIChallengeLevelsLayout::UpdateVisibleRows(engine::ui::Rect visible) {
   }
 }
 
+// The new day shifts every number by one; the calendar lists its months again when the day changes
+// (UIChallengeScreen), which numbers the grid anew. Here only the empty slots are filled.
 void UIChallengeLevelsLayout::OnCellTimerFinished(int /*number*/) {
   if (!challenge_ || cellsPool_ == nullptr) return;
-  RebuildWhenTheDayBegins().Detach();
-}
-
-engine::Task<> UIChallengeLevelsLayout::RebuildWhenTheDayBegins() {
-  // The wall clock may still show the switch moment itself, which belongs to the day before: wait the
-  // second or so until the new day counts.
-  const int before = availableLevelsCount_;
-  for (int tries = 0; tries < 15; ++tries) {
-    RecountLevels();
-    if (availableLevelsCount_ != before) break;
-    co_await engine::Delay(0.1);
-    if (!IsAlive()) co_return;
-  }
-  if (!challenge_ || cellsPool_ == nullptr) co_return;
-  // The new day shifts every number by one: the cells shown are rebuilt so that the grid reads right at
-  // once, and the grid grows by the new tomorrow's cell.
-  ReturnToPool();
-  Changed();
-  if (auto* system = engine::ui::UiSystem::TryCurrent()) system->ForceLayout(GetRectTransform());
   if (auto* calculator = visibilityCalculator.TryGet()) UpdateVisibleRows(calculator->IntersectionLocalRect());
 }
 

@@ -7,7 +7,6 @@
 #include "challenge/UIVisibilityCalculator.h"
 #include "challenge/cells/UIChallengeCell.h"
 #include "data/DailyChallenge.h"
-#include "engine/async/Task.h"
 #include "engine/ui/LayoutComponents.h"
 #include "utils/pools/SimpleObjectsPool.h"
 
@@ -62,7 +61,6 @@ class UIChallengeLevelsLayout final : public engine::ui::LayoutGroup {
   void PlaceCell(UIChallengeCell& cell, int index) const;
   void OnCellTimerFinished(int number);
   void OnDimensionsChanged();
-  engine::Task<> RebuildWhenTheDayBegins();
 
   std::shared_ptr<const DailyChallenge> challenge_;
   CellsPool* cellsPool_ = nullptr;

@@ -10,15 +10,6 @@ namespace Quarnel::Pellion {
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
-                                                     "May",       "June",     "July",     "August",
-                                                     "September", "October",  "November", "December"};
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The pools live for the whole run, shared by every calendar.
 struct ChallengePools {
   std::unique_ptr<Foundation::Utils::SimpleObjectsPool<UIChallengeCell>> cells;
@@ -38,11 +29,10 @@ void UIChallengeCellsHeader::Initialize(const DailyChallenge& month) {
   ChallengeIcon shown = monthIcons.at(monthIndex);
   if (!month.MonthIcon().empty()) shown.glyph = month.MonthIcon();
   ApplyIcon(icon.TryGet(), shown);
-  const std::string english = kMonthNames.at(monthIndex);
-  const UI::LocalizedText name = UI::LocalizeOr(Lower(english), english, isBoldFont);
+  const UI::LocalizedText name = LocalizedMonthName(begin.Month(), isBoldFont);
   if (auto* text = label.TryGet()) {
     UI::ApplyFont(text, name.font);
-    text->SetText(fmt::format(fmt::runtime(labelFormat), name.text.value_or(english), begin.Year()));
+    text->SetText(fmt::format(fmt::runtime(labelFormat), *name.text, begin.Year()));
     const float width = text->LayoutSizes(engine::ui::Axis::Horizontal).preferred;
     text->GetRectTransform().SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
   }
@@ -55,7 +45,7 @@ void UIChallengeMonth::Initialize(std::shared_ptr<const DailyChallenge> month, C
   if (!challenge_) return;
   if (auto* block = header.TryGet()) block->Initialize(*challenge_);
   if (auto* grid = levelsLayout.TryGet()) grid->Initialize(challenge_, cellsPool);
-  GetNode().SetName(fmt::format("UIChallengeMonth {0}", kMonthNames.at(challenge_->BeginDate().Month() - 1)));
+  GetNode().SetName(fmt::format("UIChallengeMonth {0}", EnglishMonthName(challenge_->BeginDate().Month())));
   ForceLayout(rectTransform.TryGet());
 }
 
@@ -90,6 +80,11 @@ void UIChallengeMonths::Initialize(const std::vector<std::shared_ptr<const Daily
     createdMonthsContainers_.push_back(std::move(container));
   }
   ForceLayout(rectTransform.TryGet());
+}
+
+void UIChallengeMonths::Relist(const std::vector<std::shared_ptr<const DailyChallenge>>& months) {
+  ReturnAll();
+  Initialize(months);
 }
 
 std::vector<UIChallengeMonth*> UIChallengeMonths::Months() const {

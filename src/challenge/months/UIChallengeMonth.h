@@ -61,6 +61,8 @@ class UIChallengeMonths final : public engine::Component {
 
   // Months newest first.
   void Initialize(const std::vector<std::shared_ptr<const DailyChallenge>>& months);
+  // Gives every block back and lists `months` instead.
+  void Relist(const std::vector<std::shared_ptr<const DailyChallenge>>& months);
   std::vector<UIChallengeMonth*> Months() const;
 
   // The pools of the run, made by the first Initialize.

@@ -65,6 +65,8 @@ void UIChallengeCups::Setup(const DailyChallenge& month, int stars) {
     ChallengeIcon picture = defaultCupIcons.at(i);
     if (!month.Cups().at(i).empty()) picture.glyph = month.Cups().at(i);
     cup->Setup(picture, thresholds.at(i));
+    // Earned once the month's stars reach the cup's threshold.
+    cup->SetIsAchived(stars >= thresholds.at(i));
   }
   if (auto* label = starsLabel.TryGet()) label->SetText(fmt::format(fmt::runtime(starsLabelFormat), stars, levels));
   if (auto* bar = progressbar.TryGet()) {

@@ -30,12 +30,23 @@ void UIChallengeScroll::Initialize(engine::Ref<engine::ui::Canvas> canvasCamera,
                                    const ChallengeMonthsList& list) {
   canvasCamera_ = std::move(canvasCamera);
   cups_ = std::move(cups);
+  isListed_ = true;
   if (!list.empty()) lastCupsChallenge_ = list.back();
   if (auto* view = scroll.TryGet()) view->OnValueChanged.Connect(this, &UIChallengeScroll::OnScrollValueChanged);
   if (auto* blocks = months.TryGet()) blocks->Initialize(list);
   ForceLayout(rectTransform.TryGet());
   if (auto* checker = challengeChecker.TryGet()) challengeCheckerYPosition_ = checker->GetNode().Position().y;
   // The cups show the month at the checker line, not the oldest month, from the first frame.
+  if (auto month = MonthAtChecker()) lastCupsChallenge_ = std::move(month);
+}
+
+void UIChallengeScroll::Relist(const ChallengeMonthsList& list) {
+  auto* blocks = months.TryGet();
+  if (blocks == nullptr) return;
+  blocks->Relist(list);
+  ForceLayout(rectTransform.TryGet());
+  // The cups show the month now at the checker line; a month that is gone is not shown.
+  lastCupsChallenge_ = list.empty() ? nullptr : list.back();
   if (auto month = MonthAtChecker()) lastCupsChallenge_ = std::move(month);
 }
 
@@ -104,10 +115,9 @@ void UIChallengeScroll::FollowChecker(bool bounce) {
 }
 
 ChallengeMonthsList UIChallengeScreen::BegunMonths(const ChallengeMonthsList& all, const DateTime& localNow) {
-  const std::int64_t today = localNow.Ticks() - localNow.Ticks() % DateTime::kTicksPerDay;
   ChallengeMonthsList list;
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    if (*it && (*it)->BeginDate().Ticks() <= today) list.push_back(*it);
+    if (*it && ChallengeRules::IsMonthBegun(**it, localNow)) list.push_back(*it);
   }
   return list;
 }
@@ -121,20 +131,41 @@ void UIChallengeScreen::Awake() {
 void UIChallengeScreen::BuildScrollElements() {
   auto* save = ChallengeDay::Save();
   if (save != nullptr && !save->FirstTimeOpenChallengeDate()) save->SetFirstTimeOpenChallengeDate(DateTime::LocalNow());
+  ListMonths(DateTime::LocalNow());
+  if (save != nullptr && !save->IsChallengeInitialized()) save->SetIsChallengeInitialized(true);
+}
+
+void UIChallengeScreen::ListMonths(const DateTime& now) {
   const auto content = Director::Content();
-  availableChallenges_ =
-      content ? BegunMonths(content->Settings().DailyChallenges(), DateTime::LocalNow()) : ChallengeMonthsList{};
+  availableChallenges_ = content ? BegunMonths(content->Settings().DailyChallenges(), now) : ChallengeMonthsList{};
+  listedDays_ =
+      content ? ChallengeRules::CalendarDays(content->Settings().DailyChallenges(), now) : std::vector<std::int64_t>{};
   if (auto* line = emptyLabel.TryGet()) line->SetActive(availableChallenges_.empty());
   // Without a month there are no cups to count towards.
   if (auto* panel = cups.TryGet()) panel->GetNode().SetActive(!availableChallenges_.empty());
-  engine::Ref<engine::ui::Canvas> camera;
-  if (auto* root = canvas.TryGet()) camera = root->GetComponentInParent<engine::ui::Canvas>();
-  if (auto* list = scroll.TryGet()) {
+  auto* list = scroll.TryGet();
+  if (list == nullptr) return;
+  if (list->IsListed()) {
+    list->Relist(availableChallenges_);
+  } else {
+    engine::Ref<engine::ui::Canvas> camera;
+    if (auto* root = canvas.TryGet()) camera = root->GetComponentInParent<engine::ui::Canvas>();
     list->Initialize(camera, cups, availableChallenges_);
-    if (const auto& month = list->LastCupsChallenge()) SetupCups(*month);
   }
-  if (save != nullptr && !save->IsChallengeInitialized()) save->SetIsChallengeInitialized(true);
+  if (const auto& month = list->LastCupsChallenge()) SetupCups(*month);
 }
+
+// A new day adds a day to the newest month, or begins a new month: the months are listed again.
+void UIChallengeScreen::FollowTheDay() {
+  const auto content = Director::Content();
+  if (!content) return;
+  const DateTime now = DateTime::LocalNow();
+  if (ChallengeRules::CalendarDays(content->Settings().DailyChallenges(), now) == listedDays_) return;
+  ListMonths(now);
+  ForceLayout(rectTransform.TryGet());
+}
+
+void UIChallengeScreen::Update() { FollowTheDay(); }
 
 void UIChallengeScreen::SetupCups(const DailyChallenge& month) {
   const auto* save = ChallengeDay::Save();
@@ -145,6 +176,12 @@ void UIChallengeScreen::SetupCups(const DailyChallenge& month) {
 
 void UIChallengeScreen::OnEnable() {
   if (auto* root = canvas.TryGet()) TryShowChallengeLock(*root, instanceLockedPopUp_);
+  // Shown again after the day changed on another tab or in the background.
+  FollowTheDay();
+  // A cup reached since the cups were set up shows as earned.
+  if (auto* list = scroll.TryGet()) {
+    if (const auto& month = list->LastCupsChallenge()) SetupCups(*month);
+  }
 }
 
 }  // namespace Quarnel::Pellion

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class UIChallengeScroll final : public engine::Component {
 
   void Initialize(engine::Ref<engine::ui::Canvas> canvasCamera, engine::Ref<UIChallengeCups> cups,
                   const ChallengeMonthsList& list);
+  // Lists `list` in place of the months shown (after Initialize).
+  void Relist(const ChallengeMonthsList& list);
+  bool IsListed() const { return isListed_; }
   void UpdateCups(const DailyChallenge& month);
   // The month whose block is at the checker line: the lowest header above it, else the first block.
   std::shared_ptr<const DailyChallenge> MonthAtChecker() const;
@@ -47,6 +51,7 @@ class UIChallengeScroll final : public engine::Component {
 
   float challengeCheckerYPosition_ = 0;
   bool isInitialized_ = false;
+  bool isListed_ = false;
   int lateFrames_ = 0;
   engine::Ref<engine::ui::Canvas> canvasCamera_;
   engine::Ref<UIChallengeCups> cups_;
@@ -66,18 +71,23 @@ class UIChallengeScreen final : public engine::Component {
   UIChallengeLockedPopUp* LockedPopUp() const { return instanceLockedPopUp_.TryGet(); }
   void SetupCups(const DailyChallenge& month);
 
-  // The months of `all` (in date order) that have begun by `localNow`'s date at 00:00, newest first.
+  // The months of `all` (in date order) that have begun by the shifted now, newest first.
   static ChallengeMonthsList BegunMonths(const ChallengeMonthsList& all, const DateTime& localNow);
 
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
 
  private:
   void BuildScrollElements();
+  void ListMonths(const DateTime& now);
+  void FollowTheDay();
 
   ChallengeMonthsList availableChallenges_;
   bool isOpenWithCupsAnimation_ = true;
+  // The calendar day of every month when the months were listed.
+  std::vector<std::int64_t> listedDays_;
   engine::Ref<UIChallengeLockedPopUp> instanceLockedPopUp_;
 };
 

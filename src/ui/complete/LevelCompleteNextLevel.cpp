@@ -15,7 +15,8 @@ bool IsDailyNextPaid(const DailyChallenge& month, int nextIndex, const DateTime&
 }
 
 NextLevelChoice FindNextLevel(const std::string& levelID, const ContentManager& content, GameplayEntryPoint entry,
-                              const ChallengeSaveData& challenge, const DateTime& localNow) {
+                              const ChallengeSaveData& challenge, const DateTime& localNow,
+                              const DayOpenCheck& isDayOpen) {
   NextLevelChoice choice;
   int number = 0;
   if (content.GetLevelConfig(levelID, number) != nullptr && number > 0) {
@@ -31,6 +32,9 @@ NextLevelChoice FindNextLevel(const std::string& levelID, const ContentManager& 
   const int next = challenge.LastStartedLevelChallengeIndex() + 1;
   // Past the month's last day the id would fall back to day 1, and Next would replay it for ever.
   if (next >= month.LevelsCount() || !month.Levels()[next]) return choice;
+  // A day that has not begun would earn a golden star in place of its gem for good, and a paid day
+  // opens for a video in the calendar: Next enters neither.
+  if (isDayOpen && !isDayOpen(month, next + 1)) return choice;
   choice.level = std::make_shared<LevelConfig>(month.GetIdByIndex(next), LevelType::Daily);
   choice.needsVideo = IsDailyNextPaid(month, next, localNow);
   return choice;

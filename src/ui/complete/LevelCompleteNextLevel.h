@@ -7,6 +7,7 @@
 #include "save/DateTime.h"
 #include "save/GeneralSaveData.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,15 @@ struct NextLevelChoice {
   bool needsVideo = false;
 };
 
+// Whether the calendar would let the player into day `number` (1-based) of the month now.
+using DayOpenCheck = std::function<bool(const DailyChallenge& month, int number)>;
+
 // `localNow` is the device's wall clock. After the last level of the progression, after the last day of
-// a month, and for a level outside the progression entered other than from the calendar, there is none.
+// a month, and for a level outside the progression entered other than from the calendar, there is none;
+// nor is there when `isDayOpen` (when given) finds the next day closed: not begun, or paid.
 NextLevelChoice FindNextLevel(const std::string& levelID, const ContentManager& content, GameplayEntryPoint entry,
-                              const ChallengeSaveData& challenge, const DateTime& localNow);
+                              const ChallengeSaveData& challenge, const DateTime& localNow,
+                              const DayOpenCheck& isDayOpen = {});
 
 // Whether the day at `nextIndex` (0-based) of the month takes a rewarded video: in the current month, a
 // day two or more days after today.

@@ -1,6 +1,7 @@
 #include "ui/complete/UILevelCompleteScreen.h"
 
 #include "challenge/ChallengeCellStarHandler.h"
+#include "challenge/cells/ChallengeDay.h"
 #include "core/AdvertisingHelper.h"
 #include "core/AnalyticsHelper.h"
 #include "core/Director.h"
@@ -164,9 +165,10 @@ void UILevelCompleteScreen::FindNextLevel() {
   const auto content = Director::Content();
   auto* inventory = Inventory();
   if (!content || inventory == nullptr || !level_) return;
-  const NextLevelChoice choice =
-      Pellion::FindNextLevel(level_->ID(), *content, inventory->General().LastGameplayEntryPoint(),
-                             inventory->Challenge(), DateTime::LocalNow());
+  const DateTime now = DateTime::LocalNow();
+  const NextLevelChoice choice = Pellion::FindNextLevel(
+      level_->ID(), *content, inventory->General().LastGameplayEntryPoint(), inventory->Challenge(), now,
+      [now](const DailyChallenge& month, int number) { return ChallengeDay::IsDayOpenNow(month, number, now); });
   nextLevel = choice.level;
   shouldBeShowAdForOpenNextPuzzle = choice.needsVideo;
 }

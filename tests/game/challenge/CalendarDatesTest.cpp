@@ -124,22 +124,21 @@ TEST(CalendarDates, MonthsListedByBothCalendars) {
   const struct {
     const char* what;
     DateTime now;
-    std::vector<int> current;  // newest first
-    std::vector<int> first;    // oldest first
+    std::vector<int> begun;  // oldest first
   } cases[] = {
-      {"31 Dec", At(2026, 12, 31, 23), {1, 0}, {0, 1}},
-      // The first calendar lists by the shifted now: January has not begun before 05:00. The current
-      // calendar lists a month whose day changes after midnight from the day after its first.
-      {"1 Jan 04:00", At(2027, 1, 1, 4), {1, 0}, {0, 1}},
-      {"1 Jan 05:00", At(2027, 1, 1, 5), {1, 0}, {0, 1, 2}},
-      {"2 Jan", At(2027, 1, 2, 0), {2, 1, 0}, {0, 1, 2}},
-      {"29 Feb 2028", At(2028, 2, 29, 12), {3, 2, 1, 0}, {0, 1, 2, 3}},
-      {"clock set back before every month", At(2026, 10, 20, 12), {}, {}},
-      {"after the last month the past months stay", At(2031, 6, 1, 12), {3, 2, 1, 0}, {0, 1, 2, 3}},
+      {"31 Dec", At(2026, 12, 31, 23), {0, 1}},
+      // Both calendars list by the shifted now: January has not begun before 05:00, and has from then on.
+      {"1 Jan 04:00", At(2027, 1, 1, 4), {0, 1}},
+      {"1 Jan 05:00", At(2027, 1, 1, 5), {0, 1, 2}},
+      {"2 Jan", At(2027, 1, 2, 0), {0, 1, 2}},
+      {"29 Feb 2028", At(2028, 2, 29, 12), {0, 1, 2, 3}},
+      {"clock set back before every month", At(2026, 10, 20, 12), {}},
+      {"after the last month the past months stay", At(2031, 6, 1, 12), {0, 1, 2, 3}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ids(UIChallengeScreen::BegunMonths(months, c.now)), c.current) << c.what;
-    EXPECT_EQ(ids(UIChallengeScreenOld::BegunMonths(months, c.now)), c.first) << c.what;
+    EXPECT_EQ(ids(UIChallengeScreenOld::BegunMonths(months, c.now)), c.begun) << c.what;
+    const std::vector<int> newestFirst(c.begun.rbegin(), c.begun.rend());
+    EXPECT_EQ(ids(UIChallengeScreen::BegunMonths(months, c.now)), newestFirst) << c.what;
   }
   // The first opening starts on the month of today, else the newest; a later one on the month last played.
   const auto available = UIChallengeScreenOld::BegunMonths(months, At(2027, 1, 10, 12));

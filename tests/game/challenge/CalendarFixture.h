@@ -70,14 +70,15 @@ inline engine::Task<> RecordEntry(std::shared_ptr<const LevelPreset> preset, Lev
   co_return;
 }
 
-// Knows the calendar's texts in English.
+// Knows the calendar's texts in English, and March in whichever language a test gives it.
 struct Texts final : Quarnel::Foundation::ILocalizationService {
+  std::string march = "March";
   bool TryGetValue(std::string_view /*culture*/, std::string_view id, bool /*isBold*/, std::string& value,
                    std::optional<Quarnel::Foundation::FontAsset>& /*font*/) override {
     if (id == "challenge_locked_text")
       value = "Complete {0} more {0|level|levels} to open the daily puzzles.";
     else if (id == "march")
-      value = "March";
+      value = march;
     else
       return false;
     return true;
@@ -89,7 +90,7 @@ class CalendarFixture : public testkit::HostFixture {
   void SetUp() override {
     HostFixture::SetUp();
     Quarnel::Foundation::AppHost::SetRemoteConfig(remote);
-    Quarnel::Foundation::AppHost::SetLocalization(std::make_shared<Texts>());
+    Quarnel::Foundation::AppHost::SetLocalization(texts);
     Configure();
     engine::ui::UiSystem::Current().SetScreen({1080, 2160}, 200);
     Director::SetDataFolder(disk);
@@ -161,6 +162,7 @@ class CalendarFixture : public testkit::HostFixture {
   ProgressSaveData& Progress() { return Director::Inventory()->Progress(); }
 
   std::shared_ptr<contenttest::FakeRemote> remote = std::make_shared<contenttest::FakeRemote>();
+  std::shared_ptr<Texts> texts = std::make_shared<Texts>();
   std::shared_ptr<engine::MemoryFileSystem> disk = std::make_shared<engine::MemoryFileSystem>();
   WallClock clock;
   Network network;

@@ -2,6 +2,7 @@
 // start their day (through a video when the remote open type asks for one), and the day's countdown.
 #include "challenge/cells/UIChallengeCellOld.h"
 #include "challenge/first/UIChallengeScreenOld.h"
+#include "challenge/screen/UIChallengeCups.h"
 
 #include "CalendarFixture.h"
 
@@ -54,6 +55,17 @@ TEST_F(FirstCalendar, ShowsTodaysMonthBehindThePickerWithAGridOfAllItsDaysAndIts
   EXPECT_EQ(screen.Grid()->GetCell(28)->CellState(), State::Default);  // a past month: every day is open
   picker->OnLeftButton();                                              // nothing before the first month
   EXPECT_EQ(screen.ChallengeIndex(), 0);
+}
+
+TEST_F(FirstCalendar, TheMonthLabelIsInThePlayersLanguage) {
+  texts->march = "M\u00e4rz";
+  Catalogue(2026, 2, 2, 28);
+  SetNow(At(2026, 3, 10, 12));
+  UIChallengeDatePicker* picker = Screen(Open("V1")).DatePicker();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->dateLabel->Text(), "M\u00e4rz 2026");
+  picker->OnLeftButton();
+  EXPECT_EQ(picker->dateLabel->Text(), "February 2026");  // no entry: the English name
 }
 
 TEST_F(FirstCalendar, BeforeTheFirstMonthTheCalendarSaysSoAndShowsNoMonth) {
@@ -129,5 +141,54 @@ TEST_F(FirstCalendar, AtTheSwitchHourTomorrowOpensAndTheFollowingDaysAreJudgedAg
   EXPECT_EQ(grid->GetCell(11)->CellState(), State::LockedTillTommorow);
   EXPECT_EQ(grid->GetCell(12)->CellState(), State::Locked);
 }
+
+}  // namespace
+
+namespace {
+
+using namespace calendartest;
+
+// A cup shows as earned once the month's stars reach its threshold; a cup reached while the calendar was
+// away (a day won on the way) shows so as soon as the calendar is shown again. Both calendars share the cups.
+class CalendarCups : public CalendarFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CalendarCups, ShowWhatTheMonthsStarsEarned) {
+  Catalogue(2026, 3, 1, 30);
+  SetNow(At(2026, 3, 30, 12));
+  engine::Node& calendar = Open(GetParam());
+  auto* cups = calendar.GetComponentInChildren<UIChallengeCups>();
+  ASSERT_NE(cups, nullptr);
+  const auto earned = [cups] {
+    std::vector<bool> flags;
+    for (const auto& cup : cups->cups) {
+      flags.push_back(cup->isAchived);
+      const ChallengeIcon& shown = cup->isAchived ? cup->achivedSprite : cup->lockedSprite;
+      EXPECT_EQ(cup->image->Color(), shown.color);
+    }
+    return flags;
+  };
+  EXPECT_EQ(earned(), (std::vector<bool>{false, false, false}));
+  const DailyChallenge& month = *Director::Content()->Settings().DailyChallenges().front();
+  for (const auto& [stars, expected] : std::vector<std::pair<int, std::vector<bool>>>{{9, {false, false, false}},
+                                                                                      {10, {true, false, false}},
+                                                                                      {20, {true, true, false}},
+                                                                                      {29, {true, true, false}},
+                                                                                      {30, {true, true, true}},
+                                                                                      {0, {false, false, false}}}) {
+    cups->Setup(month, stars);
+    EXPECT_EQ(earned(), expected) << stars;
+  }
+  EXPECT_NE(cups->cups[0]->achivedSprite.color, cups->cups[0]->lockedSprite.color);
+
+  for (int d = 1; d <= 10; ++d) Challenge().AddDailyStar("m0-" + std::to_string(d), UIChallengeCellStarType::Golden);
+  calendar.SetActive(false);  // another tab, or a level played meanwhile
+  Step(2);
+  calendar.SetActive(true);
+  Step(1);
+  EXPECT_EQ(earned(), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(cups->starsLabel->Text(), "10/30");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCalendars, CalendarCups, testing::Values("V1", "V2"));
 
 }  // namespace
