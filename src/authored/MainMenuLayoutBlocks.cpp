@@ -54,13 +54,21 @@ void BuildBlockView(Node& root) {
   Styled(rule, Tone::Line);
   engine::ui::Image& badge = Card(header, "Badge", Tone::Background, 48);
   Place(badge.GetNode(), {0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, -6}, {360, 96});
-  Glyph(badge.GetNode(), "Icon", "lock", 48, Tone::Accent).GetRectTransform().SetAnchoredPosition({-110, 0});
+  // The padlock and the count sit side by side in the badge's middle; an open block's count stands alone.
+  auto& pair = *badge.GetNode().AddComponent<engine::ui::HorizontalLayoutGroup>();
+  engine::ui::LinearLayout pairing = pair.Settings();
+  pairing.alignment = engine::ui::Alignment::MiddleCenter;
+  pairing.spacing = 14;
+  pairing.expandWidth = false;
+  pair.SetSettings(pairing);
+  engine::ui::Label& padlock = Glyph(badge.GetNode(), "Icon", "lock", 48, Tone::Accent);
   engine::ui::Label& condition = Words(badge.GetNode(), "Condition", "", "0 / 0", 48, true, Tone::Text);
   engine::TextStyle style = condition.Style();
   style.horizontal = engine::HorizontalAlign::Center;
+  style.bestFit = false;
   condition.SetStyle(style);
-  Place(condition.GetNode(), {0, 0}, {1, 1}, {0.5F, 0.5F}, {30, 0}, {-120, 0});
   view->conditionRoot = &header;
+  view->conditionIcon = &padlock.GetNode();
   view->conditionLabel = &condition;
 
   Node& gridNode = *Node::Create("Levels", &root);

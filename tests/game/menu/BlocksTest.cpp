@@ -66,6 +66,7 @@ TEST_F(BlocksTest, ALockedBlockShowsItsConditionAndRefusesATap) {
   ASSERT_NE(locked, nullptr);
   EXPECT_TRUE(locked->conditionRoot->ActiveSelf());
   EXPECT_EQ(locked->conditionLabel->Text(), "9 / 12");
+  EXPECT_TRUE(locked->conditionIcon->ActiveSelf());
   LevelButton* button = locked->FindButton("B1");
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->IsUnlocked());
@@ -76,6 +77,21 @@ TEST_F(BlocksTest, ALockedBlockShowsItsConditionAndRefusesATap) {
   EXPECT_EQ(Stacks().Loaders.Count(), 0U);
   EXPECT_TRUE(LevelButton::IsLevelTransitionAvailable());
   EXPECT_FALSE(Carousel(controller).Container(0)->View()->conditionRoot->ActiveSelf());
+}
+
+// An open block still says how many levels opened it, but shows no padlock.
+TEST_F(BlocksTest, AnOpenBlocksHeaderShowsItsCountWithoutAPadlock) {
+  Start({{"First", 0, Levels("A", 9)}, {"Second", 12, Levels("B", 2)}, {"Third", 0, Levels("C", 6)}});
+  for (int i = 1; i <= 9; ++i) Progress().CompleteLevel("A" + std::to_string(i));
+  for (int i = 1; i <= 6; ++i) Progress().CompleteLevel("C" + std::to_string(i));
+  auto& controller = Collection();
+  Frames(3);
+  auto* open = Carousel(controller).Container(1)->View();
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->conditionRoot->ActiveSelf());
+  EXPECT_EQ(open->conditionLabel->Text(), "12 / 12");
+  EXPECT_FALSE(open->conditionIcon->ActiveSelf());
+  EXPECT_TRUE(open->FindButton("B1")->IsUnlocked());
 }
 
 // The button is used again in place, as the pool does where the next level's cell is on screen, and

@@ -71,6 +71,7 @@ void LevelsBlockView::Initialize(const LevelsBlockConfig& block, std::function<v
   if (auto* label = conditionLabel.TryGet())
     label->SetText(fmt::format("{0} / {1}", std::min(completed, required), required));
   if (auto* root = conditionRoot.TryGet()) root->SetActive(required > 0);
+  if (auto* icon = conditionIcon.TryGet()) icon->SetActive(completed < required);
   FillButtons(completed >= required);
   SetLevelButtonsLayout();
 }

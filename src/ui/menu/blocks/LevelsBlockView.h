@@ -31,6 +31,7 @@ class LevelsBlockView final : public CarouselItemView {
 
   engine::Ref<engine::Node> conditionRoot;
   engine::Ref<engine::ui::Label> conditionLabel;
+  engine::Ref<engine::Node> conditionIcon;  // the padlock: shown while the block is locked
   engine::Ref<engine::ui::GridLayoutGroup> levelButtonsRoot;
   engine::Template levelButtonTemplate;
   engine::Ref<engine::ui::GridLayoutGroup> grid;
