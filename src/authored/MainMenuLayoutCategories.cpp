@@ -87,8 +87,11 @@ void BuildCategoryCollection(Node& root, UI::MainMenuController& controller) {
   collection->mainMenu = &controller;
   collection->levelButtonTemplate = engine::Template("LevelButton", BuildLevelButton);
 
+  // The return row and the grid keep the menu's column, so that on a tablet they line up with the title
+  // row above them and the bar below: the grid has the phone's columns, each a little wider.
   Node& top = *Node::Create("Top", &root);
   Place(top, {0, 1}, {1, 1}, {0.5F, 1}, {0, 0}, {0, 150});
+  ColumnWidth(top);
   Node& back = *Node::Create("Return", &top);
   Place(back, {0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {40, 0}, {128, 128});
   engine::ui::Image& face = Card(back, "Face", Tone::Card, 64, true);
@@ -97,6 +100,7 @@ void BuildCategoryCollection(Node& root, UI::MainMenuController& controller) {
 
   Node& below = Group(root, "Body");
   engine::ui::RectTransform::Of(below).Stretch(0, 0, 0, 150);
+  ColumnWidth(below);
   const ScrollList list = CategoryScrollList(below);
   Node& content = list.content;
   collection->scroll = &list.scroll;
@@ -162,7 +166,7 @@ void BuildRandomLevelButton(Node& root) {
   kit::Height(root, 240);
   engine::ui::Image& face = Card(root, "Face", Tone::Accent, 56, true);
   Pressable(root, &face);
-  root.AddComponent<UI::RandomLevelButton>();
+  auto* random = root.AddComponent<UI::RandomLevelButton>();
   engine::ui::Image& disc = Card(root, "Disc", Tone::OnAccent, 80);
   Styled(disc, Tone::OnAccent, 0.16F);
   Place(disc.GetNode(), {0, 0.5F}, {0, 0.5F}, {0, 0.5F}, {40, 0}, {160, 160});
@@ -172,6 +176,7 @@ void BuildRandomLevelButton(Node& root) {
   engine::ui::Label& text =
       Words(root, "Text", "random_level_text", "A picture you have not finished yet", 38, false, Tone::OnAccent);
   Place(text.GetNode(), {0, 0.5F}, {1, 0.5F}, {0, 1}, {236, -4}, {-300, 56});
+  random->textPicker = text.GetNode().GetComponent<Modules::MovasiSDK::MovasiLocalizationPicker>();
 }
 
 void RegisterCollectionV3() { engine::Templates::Register("UI/Collections/CollectionV3", BuildCollectionV3); }

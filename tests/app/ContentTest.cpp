@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,45 @@ TEST(Content, EveryLanguageHasEveryTextWithItsPlacesAndTags) {
     }
   }
   EXPECT_GE(languages, 5);
+}
+
+// A language speaks to the player one way throughout: French with "tu", Russian with "вы". The words
+// below are the other way's, as a translator slips into them.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (const char c : text) {
+    const bool letter = (static_cast<unsigned char>(c) & 0x80) != 0 || std::isalnum(static_cast<unsigned char>(c));
+    if (letter) {
+      words.back() += c;
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+TEST(Content, FrenchAndRussianAddressThePlayerOneWay) {
+  const auto strings = app::FindShareDir() / "strings";
+  const auto read = [](const std::filesystem::path& file) { return nlohmann::json::parse(std::ifstream(file)); };
+  const std::set<std::string> frenchVous{"vous", "Vous", "votre", "Votre", "vos", "Vos"};
+  const std::set<std::string> russianTy{"ты",      "Ты",      "тебя",   "тебе",    "твой",    "твоя",
+                                        "твои",    "нажми",   "Нажми",  "коснись", "Коснись", "КОСНИСЬ",
+                                        "Проведи", "Соедини", "Возьми", "ошибся"};
+  const auto french = read(strings / "fr.json");
+  const auto russian = read(strings / "ru.json");
+  for (const auto& [id, text] : french.items()) {
+    for (const std::string& word : Words(text.get<std::string>())) {
+      const bool imperative = word.size() > 3 && word.ends_with("ez");
+      EXPECT_FALSE(frenchVous.contains(word) || imperative) << "fr " << id << ": " << word;
+    }
+  }
+  for (const auto& [id, text] : russian.items()) {
+    for (const std::string& word : Words(text.get<std::string>()))
+      EXPECT_FALSE(russianTy.contains(word)) << "ru " << id << ": " << word;
+  }
+  // The daily tab is named as players know it.
+  EXPECT_EQ(russian["menu_tab_daily"], "Ежедневные");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace menutest;
@@ -93,7 +95,8 @@ TEST_F(CategoriesTest, TheGridHasColumnsOfTheTargetWidthAndAtLeastOne) {
 }
 
 // A screen's size in pixels and the columns its grid gets. The canvas is matched by height, so a wider
-// shape gives a wider list; three columns fit from a height-to-width ratio of about 1.4866 down.
+// shape gives a wider screen; the open category keeps the menu's column (a 9:16 phone's width), so that
+// on a tablet it lines up with the title row and the bar, with the phone's two columns.
 struct GridShape {
   glm::ivec2 screen;
   int columns;
@@ -105,9 +108,9 @@ class CategoryGridShapes : public CategoriesTest, public testing::WithParamInter
 
 INSTANTIATE_TEST_SUITE_P(Screens, CategoryGridShapes,
                          testing::Values(GridShape{{540, 1080}, 2}, GridShape{{720, 1280}, 2},
-                                         GridShape{{768, 1024}, 3}, GridShape{{1000, 1480}, 3},
+                                         GridShape{{768, 1024}, 2}, GridShape{{1000, 1480}, 2},
                                          GridShape{{1000, 1500}, 2}, GridShape{{540, 1080}, 2, true},
-                                         GridShape{{768, 1024}, 3, true}));
+                                         GridShape{{768, 1024}, 2, true}));
 
 TEST_P(CategoryGridShapes, EveryCellIsInsideTheListsMargins) {
   const GridShape shape = GetParam();
@@ -131,6 +134,11 @@ TEST_P(CategoryGridShapes, EveryCellIsInsideTheListsMargins) {
       RectTransformExtensions::GetWorldBounds(engine::ui::RectTransform::Of(collection.categoryButton->GetNode()));
   EXPECT_GT(headerLow.x, viewLow.x);
   EXPECT_LT(headerHigh.x, viewHigh.x);
+  // The header keeps to the menu's column, centred on the screen, as the title row and the bar do.
+  const auto [screenLow, screenHigh] = RectTransformExtensions::GetWorldBounds(engine::ui::RectTransform::Of(Canvas()));
+  const float column = std::min(screenHigh.x - screenLow.x, 1215.0F);
+  EXPECT_NEAR(headerHigh.x - headerLow.x, column - 96, 1.0F);
+  EXPECT_NEAR(headerLow.x - screenLow.x, screenHigh.x - headerHigh.x, 1.0F);
   float right = -INFINITY;
   for (std::size_t i = 0; i < collection.ButtonCount(); ++i) {
     SCOPED_TRACE(i);
@@ -174,6 +182,40 @@ TEST_F(CategoriesTest, TheRandomLevelIsTheNextOnboardingLevelThenAnUnfinishedOne
   Progress().CompleteLevel("c");
   for (int i = 0; i < 10; ++i) EXPECT_NE(RandomLevelButton::ChooseLevel()->ID(), "d");  // only ordinary levels
 }
+
+// The random button's words say what a tap opens: a picture not finished yet, or one to play again.
+struct RandomWords {
+  const char* what;
+  std::vector<std::string> complete;
+  bool tutorialDone;
+  bool replay;
+};
+
+class RandomWordsTest : public CategoriesTest, public testing::WithParamInterface<RandomWords> {};
+
+TEST_P(RandomWordsTest, TheRandomButtonsWordsSayWhatItOpens) {
+  const RandomWords& c = GetParam();
+  Start({{"First", 0, {{"a"}, {"b"}}}});
+  for (const auto& id : c.complete) Progress().CompleteLevel(id);
+  if (c.tutorialDone) Director::Inventory()->Tutorial().Complete(TutorialType::Collection);
+  auto& menu = Menu();
+  auto* random = menu.GetNode().GetComponentInChildren<RandomLevelButton>();
+  ASSERT_NE(random, nullptr);
+  ASSERT_TRUE(random->textPicker);
+  EXPECT_EQ(random->textPicker->text->Text(),
+            c.replay ? "Play a finished picture again" : "A picture you have not finished yet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, RandomWordsTest,
+                         testing::Values(RandomWords{"an unfinished picture", {"a"}, true, false},
+                                         RandomWords{"every picture finished", {"a", "b"}, true, true},
+                                         RandomWords{"the tutorial level unfinished", {"a"}, false, false},
+                                         RandomWords{"the tutorial level finished", {"b"}, false, true}),
+                         [](const testing::TestParamInfo<RandomWords>& info) {
+                           std::string name = info.param.what;
+                           std::ranges::replace(name, ' ', '_');
+                           return name;
+                         });
 
 TEST_F(CategoriesTest, WithNothingToOpenTheRandomButtonIsDisabled) {
   Start({{"First", 0, {{"a", "Rewarded"}}}});

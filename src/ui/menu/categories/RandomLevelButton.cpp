@@ -81,6 +81,15 @@ void RandomLevelButton::Awake() {
   if (!button) button = GetComponent<engine::ui::Button>();
   config_ = ChooseLevel();
   if (auto* clickable = button.TryGet()) clickable->SetInteractable(config_.has_value());
+  SayWhatItOpens();
+}
+
+void RandomLevelButton::SayWhatItOpens() {
+  auto* picker = textPicker.TryGet();
+  if (picker == nullptr || !config_ || !IsComplete(*config_)) return;
+  if (auto* label = picker->text.TryGet()) label->SetText(kReplayText);
+  picker->localizationId = kReplayTextId;
+  picker->UpdateLocalization();
 }
 
 void RandomLevelButton::OnEnable() {

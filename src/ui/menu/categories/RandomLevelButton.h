@@ -1,12 +1,14 @@
 #pragma once
 // Starts one chosen level straight away: the next onboarding level not yet played, else an uncompleted
 // ordinary level at random, and while the collection tutorial is on, the progression's second level.
-// With nothing to open it is disabled.
+// With nothing to open it is disabled. Its words say what a tap does: a finished picture (every picture
+// finished, or the tutorial's level finished already) is offered to be played again.
 #include "data/LevelConfig.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "modules/movasi/LocalizationPickers.h"
 
 #include <optional>
 
@@ -22,6 +24,11 @@ class RandomLevelButton final : public engine::Component {
   // The choice as the button makes it when the menu is built.
   static std::optional<LevelConfig> ChooseLevel();
 
+  // The line under the title, which names what the choice is.
+  engine::Ref<Modules::MovasiSDK::MovasiLocalizationPicker> textPicker;
+  static constexpr const char* kReplayTextId = "random_level_text_again";
+  static constexpr const char* kReplayText = "Play a finished picture again";
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -29,6 +36,7 @@ class RandomLevelButton final : public engine::Component {
 
  private:
   void OnButtonClick();
+  void SayWhatItOpens();
 
   engine::Ref<engine::ui::Button> button;
   std::optional<LevelConfig> config_;
