@@ -3,9 +3,12 @@
 #include "data/styles/StylesSelectors.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/kit/Theme.h"
+#include "ui/widgets/UIParticleSystem.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace Quarnel::Pellion::Authored {
 
@@ -52,6 +55,18 @@ void FollowStyle(engine::Node& root) {
     auto* selector = graphic->GetNode().AddComponent<StylesGraphicColorSelector>();
     selector->styles = {{"default", InStyle("default", *tone)}, {"dark", InStyle("dark", *tone)}};
   }
+}
+
+void StyledParticles(engine::Node& node) {
+  const auto glyphs = [](glm::vec4 tint) {
+    auto material = std::make_shared<engine::Material>();
+    material->shader = std::string(engine::shaders::Text);
+    material->parameters.Set("_Color", tint);
+    return material;
+  };
+  node.AddComponent<UIParticleSystem>();
+  auto* selector = node.AddComponent<StylesUIParticleSystemMaterialSelector>();
+  selector->styles = {{"default", glyphs(glm::vec4(1))}, {"dark", glyphs(glm::vec4(0.9F, 0.9F, 0.92F, 0.8F))}};
 }
 
 engine::TemplateBuilder Dressed(void (*build)(engine::Node& root)) {

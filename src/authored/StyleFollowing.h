@@ -12,4 +12,8 @@ void FollowStyle(engine::Node& root);
 // A template that builds with `build`, then follows the style as above.
 engine::TemplateBuilder Dressed(void (*build)(engine::Node& root));
 
+// Makes the glyphs under `node` (sparkles, stars) one UI particle system whose material follows the
+// style: full on the night sky, a little softer on near black, where the same light glares.
+void StyledParticles(engine::Node& node);
+
 }  // namespace Quarnel::Pellion::Authored

@@ -1,6 +1,7 @@
 #include "authored/screens/LevelCompleteTemplates.h"
 
 #include "authored/Clicking.h"
+#include "authored/StyleFollowing.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -125,6 +126,7 @@ Node& Sparkles(Node& parent) {
         .GetRectTransform()
         .SetAnchoredPosition(spark.at);
   }
+  StyledParticles(rect.GetNode());
   return rect.GetNode();
 }
 
@@ -341,7 +343,7 @@ void RegisterLevelCompleteTemplates() {
   const auto screen = [](const std::string& id) { return fmt::format("UI/Screens/{0}", id); };
   engine::Templates::Register(screen(std::string(UIKeys::Screens::LevelComplete) + "_V1"), LevelCompleteV1);
   engine::Templates::Register(screen(std::string(UIKeys::Screens::LevelComplete) + "_V3"), LevelCompleteV3);
-  engine::Templates::Register(screen(UIKeys::Screens::RateGame), RateGame);
+  engine::Templates::Register(screen(UIKeys::Screens::RateGame), Dressed(RateGame));
 }
 
 }  // namespace Quarnel::Pellion::Authored

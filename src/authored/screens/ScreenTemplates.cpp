@@ -230,12 +230,16 @@ void RewardedLevel(Node& root) {
   engine::ui::RectTransform& picture = kit::Fill(frame.GetNode(), "Picture", theme.spacing);
   auto* preview = picture.GetNode().AddComponent<UIPuzzleIconRenderer>();
   preview->SetRaycastTarget(false);
+  engine::Material glare = preview->GetMaterial();
+  glare.shader = UIRewardedLevelScreen::GlareShader;
+  preview->SetMaterial(std::move(glare));
   screen.levelPreview = preview;
   Node* stars = Node::Create("Stars", &frame.GetNode());
   engine::ui::RectTransform::Of(*stars).Stretch();
   for (const auto& [name, at] : {std::pair{"StarA", glm::vec2(-330, 200)}, std::pair{"StarB", glm::vec2(320, -210)}}) {
     Icon(*stars, name, "auto_awesome", 64, theme.accent).GetRectTransform().SetAnchoredPosition(at);
   }
+  StyledParticles(*stars);
   screen.starsParticle = stars;
   Localized(Body(card, "Text"), "rewarded_level_text", false).SetText("Watch a short video to play this picture.");
   Button& offer = ClickingPushButton(card, "Watch", "Watch video", theme);

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "ui/widgets/UIParticleSystem.h"
 #include "utils/ui/UiHelpers.h"
 
 namespace Quarnel::Pellion {
@@ -49,6 +50,19 @@ class StylesParticleSystemMaterialSelector final : public StylesSelector<Materia
   std::vector<MaterialStyleData>& Rows() override { return styles; }
   bool HasTarget() const override { return targetRenderer != nullptr; }
   void ApplyRow(const MaterialStyleData& row) override { targetRenderer->SetMaterial(row.material); }
+};
+
+class StylesUIParticleSystemMaterialSelector final : public StylesSelector<MaterialStyleData> {
+ public:
+  StylesUIParticleSystemMaterialSelector() : StylesSelector(true) {}
+  std::vector<MaterialStyleData> styles;
+  UIParticleSystem* targetSystem = nullptr;
+
+ protected:
+  void Awake() override { targetSystem = GetComponent<UIParticleSystem>(); }
+  std::vector<MaterialStyleData>& Rows() override { return styles; }
+  bool HasTarget() const override { return targetSystem != nullptr; }
+  void ApplyRow(const MaterialStyleData& row) override { targetSystem->SetMaterial(row.material); }
 };
 
 class StylesSpriteColorSelector final : public StylesSelector<ColorStyleData> {

@@ -24,6 +24,8 @@ namespace Quarnel::Pellion::UI {
 class UIRewardedLevelScreen final : public PopUpScreen {
  public:
   static constexpr const char* Placement = "ad_rewarded_level_button";
+  // The preview's shader: the picture with a band of light at "_GlarePointAndDirection".
+  static constexpr const char* GlareShader = "Quarnel/Pellion/UI/Glare";
 
   // Opens the offer and loads the preview; ends when the preview is shown or could not be loaded.
   engine::Task<> Show(LevelConfig config);

@@ -491,6 +491,27 @@ TEST_F(LevelCompleteScreenTest, TheSdkRatingPromptTakesNoScreenAndTheWayOnGoesOn
   EXPECT_EQ(CurrentLevel(), "a2");
 }
 
+// The rating rises over the win screen in the same style as every other pop-up, and changes with it.
+TEST_F(LevelCompleteScreenTest, TheRatingScreenFollowsTheActiveStyle) {
+  namespace kit = engine::ui::kit;
+  Inventory().General().SetStyle("dark");
+  auto* rate = Director::UI()->Screens.CreateScreen<UIRateGameScreen>(UIKeys::Screens::RateGame);
+  ASSERT_NE(rate, nullptr);
+  rate->Show({});
+  Advance(0.5);
+  const auto* card = rate->GetNode().Find("PopUp/Card")->GetComponent<engine::ui::Image>();
+  const auto* title = rate->GetNode().Find("PopUp/Card/Title")->GetComponent<engine::ui::Label>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(kit::GetTheme("dark").card, kit::GetTheme("default").card);
+  EXPECT_EQ(card->Color(), kit::GetTheme("dark").card);
+  EXPECT_EQ(title->Color(), kit::GetTheme("dark").text);
+  Inventory().General().SetStyle("default");
+  EXPECT_EQ(card->Color(), kit::GetTheme("default").card);
+  rate->Hide();
+  Advance(1.0);
+}
+
 TEST_F(LevelCompleteScreenTest, TheStoreButtonNeedsTheNetworkAndTheReturnFromTheStoreEndsTheRating) {
   auto* rate = Director::UI()->Screens.CreateScreen<UIRateGameScreen>(UIKeys::Screens::RateGame);
   ASSERT_NE(rate, nullptr);

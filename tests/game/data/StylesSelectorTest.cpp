@@ -2,6 +2,8 @@
 #include "data/StylesManager.h"
 #include "data/styles/StylesSelectors.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "ui/widgets/UIParticleSystem.h"
 
 #include "engine/EngineFixture.h"
 
@@ -76,6 +78,32 @@ TEST_F(StylesSelectorTest, TheReactiveSelectorDrivesItsAuthoredContainer) {
   EXPECT_EQ(container->Value(), kRed);
   Director::Styles()->ApplyStyle("default");
   EXPECT_EQ(container->Value(), kBlue);
+}
+
+// A UI particle system's particles, those it has when the style changes, take the style's material.
+TEST_F(StylesSelectorTest, TheUIParticleSelectorGivesItsSystemsParticlesTheStylesMaterial) {
+  Director::SetStyles(std::make_shared<StylesManager>("dark"));
+  const auto tinted = [](glm::vec4 tint) {
+    auto material = std::make_shared<engine::Material>();
+    material->shader = "Engine/UI";
+    material->parameters.Set("_Color", tint);
+    return material;
+  };
+  const auto night = tinted(kBlue);
+  const auto dark = tinted(kRed);
+  engine::Node* node = engine::Node::Create("Sparkles");
+  node->SetActive(false);
+  auto* system = node->AddComponent<UIParticleSystem>();
+  auto* first = engine::Node::Create("Spark1", node)->AddComponent<engine::ui::Image>();
+  auto* selector = node->AddComponent<StylesUIParticleSystemMaterialSelector>();
+  selector->styles = {{"default", night}, {"dark", dark}};
+  node->SetActive(true);
+  EXPECT_EQ(system->GetMaterial(), dark);
+  EXPECT_EQ(first->GetMaterial(), *dark);
+  auto* second = engine::Node::Create("Spark2", node)->AddComponent<engine::ui::Image>();
+  Director::Styles()->ApplyStyle("default");
+  EXPECT_EQ(first->GetMaterial(), *night);
+  EXPECT_EQ(second->GetMaterial(), *night);
 }
 
 }  // namespace
