@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "modules/movasi/OfflineMovasiSdk.h"
 #include "modules/setup/HostSetup.h"
+#include "ui/ads/RatingPromptPanel.h"
 #include "ui/ads/RewardedVideoPanel.h"
 
 #include <filesystem>
@@ -71,7 +72,8 @@ void GameApp::SetUpServices() {
   using Quarnel::Modules::MovasiSDK::MovasiSdk;
   using Quarnel::Modules::MovasiSDK::OfflineMovasiSdk;
   if (auto* offline = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {
-    Quarnel::Pellion::RewardedVideoPanel::Install(*offline, "default");
+    Quarnel::Pellion::RewardedVideoPanel::Install(*offline);
+    Quarnel::Pellion::RatingPromptPanel::Install(*offline);
   }
 }
 

@@ -129,6 +129,21 @@ TEST_F(SdkServicesTest, TheRewardedPlaceholderEarnsOnlyWhenItsCountdownEnds) {
   EXPECT_FALSE(sdk->TakeCalls().empty());
 }
 
+// The rating prompt is recorded, and shown by the game's panel once one is installed.
+TEST_F(SdkServicesTest, TheRatingPromptIsRecordedAndShowsThePanel) {
+  sdk->TakeCalls();
+  int shown = 0;
+  sdk->ShowRatingPrompt();  // no panel yet: recorded, nothing shows
+  sdk->SetRatingPanel([&] { ++shown; });
+  sdk->ShowRatingPrompt();
+  EXPECT_EQ(shown, 1);
+  std::vector<std::string> prompts;
+  for (const auto& call : sdk->TakeCalls()) {
+    if (call.kind == "rating") prompts.push_back(call.name + " " + call.detail.dump());
+  }
+  EXPECT_EQ(prompts, (std::vector<std::string>{R"(prompt {"shown":false})", R"(prompt {"shown":true})"}));
+}
+
 TEST_F(SdkServicesTest, LocalizedTextsFollowTheCulture) {
   struct Case {
     const char* culture;

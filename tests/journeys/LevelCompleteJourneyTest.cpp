@@ -102,4 +102,24 @@ TEST_F(LevelCompleteJourney, TheFirstWinScreensNextLeadsBackToTheMenu) {
   EXPECT_TRUE(StepUntil([&] { return Shows("BottomBar/Buttons/Collection"); }, 300));
 }
 
+// The SDK's rating (V2) asks the player through the offline SDK's own small panel, in the player's
+// language, and the game goes on to the next level behind it.
+TEST_F(LevelCompleteJourney, TheSdksRatingPromptShowsItsPanelInThePlayersLanguage) {
+  PastTheFirstLevel();
+  Configure({{"rate_the_us_version", "V2"}, {"completed_levels_count_to_show_rate_game", 0}});
+  lang = "ru";
+  Start();
+  PlayToWinScreen("red-apple");
+  Calls("rating");
+  Tap("UIScreens/Level_Complete_V3/SafeArea/Buttons/Next");
+  ASSERT_TRUE(StepUntil([&] { return Shows("RatingPromptPanel/PopUp/Card/Close"); }, 120));
+  EXPECT_EQ(Calls("rating"), std::vector<std::string>{"prompt"});
+  EXPECT_EQ(Object("RatingPromptPanel/PopUp/Card/Title")["text"], "Оцените игру");
+  EXPECT_EQ(Object("RatingPromptPanel/PopUp/Card/Close/Label")["text"], "Закрыть");
+  Step(60);
+  Tap("RatingPromptPanel/PopUp/Card/Close");
+  ASSERT_TRUE(StepUntil([&] { return Object("RatingPromptPanel").is_null(); }, 120));
+  EXPECT_TRUE(StepUntil([&] { return Board()["level"] == "tulip"; }, 600));
+}
+
 }  // namespace

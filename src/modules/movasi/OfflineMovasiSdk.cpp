@@ -106,6 +106,11 @@ void OfflineMovasiSdk::ShowRewardedVideo(std::string_view placement, std::functi
   }
 }
 
+void OfflineMovasiSdk::ShowRatingPrompt() {
+  Record("rating", "prompt", {{"shown", static_cast<bool>(ratingPanel_)}});
+  if (ratingPanel_) ratingPanel_();
+}
+
 void OfflineMovasiSdk::Track(std::string name, nlohmann::json detail) {
   engine::log::Debug("[OfflineSDK] {} {}", name, detail.dump());
   Record("track", std::move(name), std::move(detail));

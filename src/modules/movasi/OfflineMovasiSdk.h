@@ -6,7 +6,8 @@
 //   A simulated device can offer or withhold each kind; its advertisements end by themselves a frame later.
 // - Every advertising and tracking call is recorded (TakeCalls); tracking also goes to the debug log.
 // - Strings come from per-language tables, falling back to English and then to the id itself.
-// - The rating prompt does nothing, and privacy-consent rules do not apply.
+// - The rating prompt is recorded and shown by the hook that the game's UI installs (none: nothing shows);
+//   privacy-consent rules do not apply.
 #include "modules/movasi/IMovasiSdk.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ struct RewardedPanelRequest {
 };
 
 struct SdkCall {
-  std::string kind;  // "ad" or "track"
+  std::string kind;  // "ad", "track" or "rating"
   std::string name;
   nlohmann::json detail;
 };
@@ -78,7 +79,7 @@ class OfflineMovasiSdk final : public IMovasiSdk {
   void SetLanguage(std::string_view language) override;
   const std::string& Language() const { return language_; }
 
-  void ShowRatingPrompt() override {}
+  void ShowRatingPrompt() override;
   bool ConsentRulesApply() const override { return false; }
   void RevokeConsent() override {}
 
@@ -88,6 +89,8 @@ class OfflineMovasiSdk final : public IMovasiSdk {
   void SetRewardedOffer(RewardedOffer offer) { rewarded_ = offer; }
   // The game's placeholder panel; without one, Panel offers no rewarded video.
   void SetRewardedPanel(std::function<void(RewardedPanelRequest)> panel) { panel_ = std::move(panel); }
+  // The game's rating panel.
+  void SetRatingPanel(std::function<void()> panel) { ratingPanel_ = std::move(panel); }
   bool IsBannerShown() const { return bannerShown_; }
 
   // The calls since last asked.
@@ -107,6 +110,7 @@ class OfflineMovasiSdk final : public IMovasiSdk {
   InterstitialOffer interstitial_ = InterstitialOffer::None;
   RewardedOffer rewarded_ = RewardedOffer::Panel;
   std::function<void(RewardedPanelRequest)> panel_;
+  std::function<void()> ratingPanel_;
   bool bannerShown_ = false;
   std::vector<SdkCall> calls_;
 };

@@ -2,27 +2,19 @@
 // The offline rewarded video: an honest placeholder that says what it is and counts down. Only a panel
 // that reaches the end of its countdown earns the reward; closing it early earns nothing.
 #include "engine/async/Task.h"
-#include "engine/scene/Component.h"
 #include "modules/movasi/OfflineMovasiSdk.h"
+#include "ui/ads/OfflinePanel.h"
 
 #include <optional>
-#include <string>
-
-namespace engine::ui {
-class Label;
-namespace kit {
-class PopUp;
-}
-}  // namespace engine::ui
 
 namespace Quarnel::Pellion {
 
-class RewardedVideoPanel : public engine::Component {
+class RewardedVideoPanel : public OfflinePanel {
  public:
   // Lets the offline SDK show its rewarded videos as this panel.
-  static void Install(Modules::MovasiSDK::OfflineMovasiSdk& sdk, std::string style);
+  static void Install(Modules::MovasiSDK::OfflineMovasiSdk& sdk);
   // Builds and shows a panel over everything, in the persistent scene.
-  static RewardedVideoPanel& Open(Modules::MovasiSDK::RewardedPanelRequest request, const std::string& style);
+  static RewardedVideoPanel& Open(Modules::MovasiSDK::RewardedPanelRequest request);
 
   int SecondsLeft() const { return secondsLeft_; }
   void Close() { Finish(false); }
@@ -33,11 +25,9 @@ class RewardedVideoPanel : public engine::Component {
  private:
   engine::Task<> CountDown(engine::CancellationToken token);
   void Finish(bool earned);
-  void OnClipEnded(const std::string& clip);
   void ShowSeconds();
 
   Modules::MovasiSDK::RewardedPanelRequest request_;
-  engine::ui::kit::PopUp* popUp_ = nullptr;
   engine::ui::Label* countdown_ = nullptr;
   std::optional<engine::CancellationTokenSource> ticking_;
   int secondsLeft_ = 0;

@@ -6,13 +6,18 @@
 #include "engine/device/Reachability.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/kit/Theme.h"
 #include "foundation/analytics/IAnalytics.h"
 #include "foundation/host/AppHost.h"
 #include "foundation/services/ServiceDescriptor.h"
 #include "save/InventoryManager.h"
+#include "ui/ads/RatingPromptPanel.h"
+#include "ui/ads/RewardedVideoPanel.h"
 #include "ui/screens/GameplayEntry.h"
 #include "ui/screens/InfoPopUps.h"
 #include "ui/screens/Loaders.h"
@@ -45,10 +50,14 @@ struct FakeNetwork final : engine::Reachability {
   bool online = true;
 };
 
-// Knows one id, in German, with a font of its own.
+// Knows one id in German, with a font of its own, and the offline panels' words in a language of its own.
 struct FakeLocalization final : Quarnel::Foundation::ILocalizationService {
   bool TryGetValue(std::string_view /*culture*/, std::string_view id, bool /*isBold*/, std::string& value,
                    std::optional<FontAsset>& font) override {
+    if (id == "offline_video_title" || id == "offline_rating_title" || id == "screens_close") {
+      value = "ru:" + std::string(id);
+      return true;
+    }
     if (id != "net_de") return false;
     value = "Kein Netz";
     font = "Fonts/German-Bold";
@@ -330,6 +339,35 @@ TEST_F(ScreensTest, TheRewardedButtonAnswersEachStateOfTheNetworkAndTheVideo) {
             std::vector<Quarnel::Foundation::RewardedVideoResult>{Quarnel::Foundation::RewardedVideoResult::Succeeded});
   EXPECT_EQ(sent->lines,
             (std::vector<std::string>{"watch_ad type=rewarded source=ad_rewarded_hints_popup", "+watch_ad_reward=1"}));
+}
+
+// The offline SDK's panels speak the player's language and rise in the active style, as the screens do.
+TEST_F(ScreensTest, TheOfflinePanelsSpeakThePlayersLanguageInTheActiveStyle) {
+  namespace kit = engine::ui::kit;
+  General().SetStyle("dark");
+  auto& video = RewardedVideoPanel::Open({"ad_hint", 5, [](bool /*earned*/) {}});
+  auto& rating = RatingPromptPanel::Open();
+  Advance(0.5);
+  const auto text = [](engine::Component& panel, const char* path) {
+    return panel.GetNode().Find(path)->GetComponent<engine::ui::Label>()->Text();
+  };
+  const auto card = [](engine::Component& panel) {
+    return panel.GetNode().Find("PopUp/Card")->GetComponent<engine::ui::Image>()->Color();
+  };
+  EXPECT_EQ(text(video, "PopUp/Card/Title"), "ru:offline_video_title");
+  EXPECT_EQ(text(video, "PopUp/Card/Close/Label"), "ru:screens_close");
+  EXPECT_EQ(text(rating, "PopUp/Card/Title"), "ru:offline_rating_title");
+  EXPECT_EQ(text(rating, "PopUp/Card/Close/Label"), "ru:screens_close");
+  ASSERT_NE(kit::GetTheme("dark").card, kit::GetTheme("default").card);
+  EXPECT_EQ(card(video), kit::GetTheme("dark").card);
+  EXPECT_EQ(card(rating), kit::GetTheme("dark").card);
+  General().SetStyle("default");
+  EXPECT_EQ(card(rating), kit::GetTheme("default").card);
+  const engine::Ref<RatingPromptPanel> alive = &rating;
+  rating.GetNode().Find("PopUp/Card/Close")->GetComponent<engine::ui::Button>()->OnClick.Emit();
+  video.Close();
+  Advance(1.0);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace

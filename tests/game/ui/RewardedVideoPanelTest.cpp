@@ -27,12 +27,10 @@ class RewardedVideoPanelTest : public uitest::UiTest {
   RewardedVideoPanelTest() { engine::ui::UiSystem::Current().SetFonts(fonts.get()); }
 
   RewardedVideoPanel& Open(double seconds) {
-    return RewardedVideoPanel::Open(RewardedPanelRequest{"ad_hint", seconds,
-                                                         [this](bool earned) {
+    return RewardedVideoPanel::Open(RewardedPanelRequest{"ad_hint", seconds, [this](bool earned) {
                                                            ++closes;
                                                            result = earned;
-                                                         }},
-                                    "default");
+                                                         }});
   }
 
   static inline std::unique_ptr<engine::FontLibrary> fonts;
