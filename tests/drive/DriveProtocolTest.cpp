@@ -77,4 +77,29 @@ TEST(DriveProtocol, LetsTimePassInTheBackgroundOrSuspended) {
   EXPECT_EQ(host.seen, (std::vector<std::string>{"background 10800", "suspend 150"}));
 }
 
+// A log line or a text on screen may hold bytes that are not UTF-8 (a damaged save's own bytes in the
+// reason it was set aside): the answer is still one valid JSON line, with those bytes replaced.
+struct UnreadableTextHost : RecordingHost {
+  Json Step(int /*frames*/) override {
+    return {{"frame", 1}, {"errors", {"Cannot read 'Saves/generalData': \xff\xfe"}}};
+  }
+  Json Tree() override { return {{"objects", {{{"path", "Label"}, {"text", "caf\xe9"}}}}}; }
+  void Enter(const std::string& level) override { throw drive::DriveError("no level called \"" + level + "\xc3\""); }
+};
+
+TEST(DriveProtocol, EveryAnswerIsAValidJsonLineWhateverItsTextsHold) {
+  UnreadableTextHost host;
+  drive::DriveSession session{host};
+  const char* lines[] = {R"({"do":"step","frames":1})", R"({"do":"tree"})", R"({"do":"enter","level":"x"})"};
+  for (const char* line : lines) {
+    std::string answer;
+    ASSERT_NO_THROW(answer = session.Handle(std::string_view{line})) << line;
+    EXPECT_EQ(answer.find('\n'), std::string::npos) << line;
+    const Json parsed = Json::parse(answer, nullptr, /*allow_exceptions=*/false);
+    EXPECT_FALSE(parsed.is_discarded()) << answer;
+  }
+  EXPECT_EQ(Json::parse(session.Handle(std::string_view{lines[0]}))["errors"][0],
+            "Cannot read 'Saves/generalData': \xef\xbf\xbd\xef\xbf\xbd");
+}
+
 }  // namespace

@@ -165,8 +165,13 @@ TEST(GameHost, AdvertisementsEndAsSetAndTheirCallsAreListed) {
     session.Handle(Json{{"do", "step"}, {"frames", 120}});
     EXPECT_EQ(result, c.earned) << c.rewarded;
   }
+  // Each call carries its placement and outcome.
   const Json calls = session.Handle(Json{{"do", "calls"}})["calls"];
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), Json{{"kind", "ad"}, {"name", "rewarded"}}), 3);
+  for (const char* result : {"earned", "skipped", "none"}) {
+    const Json expected{
+        {"kind", "ad"}, {"name", "rewarded"}, {"fields", {{"placement", "ad_hint"}, {"result", result}}}};
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), expected), 1) << result << " in " << calls.dump();
+  }
 }
 
 }  // namespace

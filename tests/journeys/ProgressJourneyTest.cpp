@@ -1,6 +1,9 @@
 // A level's progress across leaving it, by touches alone: the game closed mid-level brings back its
 // finished segments, and Next from a small level's win screen opens a larger level where it was left.
+// And what the driver's calls tell of a first segment.
 #include "GameJourney.h"
+
+#include <gmock/gmock.h>
 
 #include <string>
 
@@ -70,6 +73,33 @@ TEST_F(ProgressJourney, NextFromASmallLevelOpensALargerOneWhereItWasLeft) {
   EXPECT_EQ(board["missing"], left["missing"]);
   // The new level takes lines, and only its own puzzle moves its HUD and camera.
   EXPECT_TRUE(FinishLevel()) << Board().dump();
+}
+
+// What the driver's calls say about a level's first segment: its analytics events with their parameters,
+// and the interstitial asked for with its placement.
+TEST_F(ProgressJourney, TheCallsOfALevelsFirstSegmentCarryTheirFields) {
+  WriteOnboardedSaves();
+  Start();
+  host->Set(Json{{"interstitial", "shown"}});
+  EnterLevel("tulip");
+  host->Calls();
+  ASSERT_TRUE(FinishSegment(0)) << Board().dump();
+  Step(120);
+  const Json calls = host->Calls()["calls"];
+  const auto fields = [&](const std::string& kind, const std::string& name) -> Json {
+    for (const auto& call : calls) {
+      if (call["kind"] == kind && call["name"] == name) return call["fields"];
+    }
+    ADD_FAILURE() << "no " << kind << " " << name << " in " << calls.dump();
+    return Json::object();
+  };
+  EXPECT_EQ(fields("ad", "interstitial"), (Json{{"placement", "ad_interstitial_puzzle_segment"}, {"result", "shown"}}));
+  const Json completed = fields("track", "chunk_completed");
+  EXPECT_EQ(completed["custom_data"]["deadlocks"], 0) << completed.dump();
+  const Json started = fields("track", "chunk_started");
+  EXPECT_THAT(started.value("name", ""), testing::StartsWith("tulip_")) << started.dump();
+  EXPECT_EQ(started["number"], 2) << started.dump();
+  EXPECT_EQ(fields("sound", "correct"), (Json{{"volume", 1.0}}));
 }
 
 }  // namespace

@@ -99,10 +99,8 @@ class ScenesJourney : public GameJourney {
     Step(30);
     Tap(button);
   }
-  void TapSolvePiece() {
-    const Json solve = SolvePiece()["rect"];
-    TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
-  }
+  // Found by its name: the tree reports it pressable like any button.
+  void TapSolvePiece() { Tap(SolvePiece()["path"].get<std::string>()); }
   // Where a point of the element shows on the screen, in pixels from the top left: its glowing body
   // half a unit above its ground, or the marker floating over it.
   glm::vec2 OnScreen(const std::string& element, bool marker = false) {
@@ -156,7 +154,8 @@ TEST_F(ScenesJourney, FromTheAnnouncementToARestoredPieceAndTheNextOneLit) {
   EXPECT_GT(tip[1].get<double>(), solve[1].get<double>() + solve[3].get<double>() * 0.75);
   EXPECT_LT(tip[1].get<double>(), solve[1].get<double>() + solve[3].get<double>());
   host->Calls();
-  TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
+  EXPECT_EQ(SolvePiece()["pressable"], true);
+  TapSolvePiece();
   // The press clicks once, with one light haptic (played as the device's medium one).
   std::vector<std::string> answered;
   for (const Json calls = host->Calls(); const auto& call : calls["calls"]) {
@@ -239,7 +238,9 @@ TEST_F(ScenesJourney, AWholeSceneIsRestoredAndCompletesOnceForGood) {
   EXPECT_EQ(Completion(), Quarnel::Pellion::Scenes::DioramaActionHandler::ViewState::Complete);
   Step(120);
   // Where the button stood, a tap starts nothing.
-  TapSolvePiece();
+  EXPECT_NE(SolvePiece().value("pressable", false), true);
+  const Json solve = SolvePiece()["rect"];
+  TapAt(solve[0].get<double>() + solve[2].get<double>() / 2, solve[1].get<double>() + solve[3].get<double>() / 2);
   Step(120);
   EXPECT_TRUE(Board()["level"].is_null());
   EXPECT_EQ(Step(1)["errors"], Json::array());

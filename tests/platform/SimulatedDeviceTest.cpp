@@ -19,16 +19,24 @@ TEST(SimulatedDevice, RecordsWhatTheGameAskedAndRunsItsClockOnlyWhenTold) {
   device.PlaySound({}, 1);  // a clip that failed to load plays nothing
   device.Play(engine::HapticKind::Success);
   device.Open("https://example.org/store");
-  device.Schedule({.title = "Glintora", .text = "Come back", .channelId = "main_channel"});
-  EXPECT_EQ(device.TakeCalls(), (std::vector<RecordedCall>{{"sound", "correct"},
-                                                           {"haptic", "Success"},
-                                                           {"url", "https://example.org/store"},
-                                                           {"notification", "Come back"}}));
+  using namespace std::chrono;
+  device.Schedule({.title = "Glintora",
+                   .text = "Come back",
+                   .channelId = "main_channel",
+                   .fireAt = local_days{year{2026} / 12 / 27} + hours(9) + minutes(5)});
+  // Each call carries what was asked, not only its name.
+  EXPECT_EQ(device.TakeCalls(),
+            (std::vector<RecordedCall>{
+                {"sound", "correct", {{"volume", 1.0}}},
+                {"haptic", "Success"},
+                {"url", "https://example.org/store"},
+                {"notification",
+                 "Come back",
+                 {{"title", "Glintora"}, {"channel", "main_channel"}, {"time", "2026-12-27T09:05:00"}}}}));
   EXPECT_TRUE(device.TakeCalls().empty()) << "taken once";
   device.CancelAllScheduled();
   EXPECT_TRUE(device.Scheduled().empty());
 
-  using namespace std::chrono;
   device.SetNow({sys_days{year{2026} / 12 / 26} + hours(12), hours(1)});
   device.Advance(90.5);
   EXPECT_EQ(device.Now().Local(), local_days{year{2026} / 12 / 26} + hours(13) + seconds(90));

@@ -115,7 +115,9 @@ Json DriveSession::Handle(const Json& request) {
 std::string DriveSession::Handle(std::string_view line) {
   Json request = Json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (request.is_discarded()) return Json{{"error", "not a JSON line"}}.dump();
-  return Handle(request).dump();
+  // Texts from the game (its log, its labels) may hold bytes that are not UTF-8: they become U+FFFD, so
+  // that the answer stays one valid JSON line.
+  return Handle(request).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
 }  // namespace drive

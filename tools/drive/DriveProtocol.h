@@ -52,7 +52,8 @@ class DriveHost {
 class DriveSession {
  public:
   explicit DriveSession(DriveHost& host) : host_(host) {}
-  // Answers one request line; never throws.
+  // Answers one request line, always one line of valid JSON (text that is not UTF-8 is replaced); never
+  // throws.
   std::string Handle(std::string_view line);
   Json Handle(const Json& request);
 

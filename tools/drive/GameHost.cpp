@@ -162,13 +162,18 @@ Json GameHost::Calls() {
   using Quarnel::Modules::MovasiSDK::MovasiSdk;
   using Quarnel::Modules::MovasiSDK::OfflineMovasiSdk;
   if (auto* sdk = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {
-    for (auto& call : sdk->TakeCalls()) calls.push_back({call.kind, call.name});
+    for (auto& call : sdk->TakeCalls()) {
+      calls.push_back({std::move(call.kind), std::move(call.name),
+                       call.detail.is_object() ? std::move(call.detail) : Json::object()});
+    }
   }
   if (bridge_ != nullptr) {
     for (auto& call : bridge_->TakeCalls()) calls.push_back(std::move(call));
   }
   Json out = Json::array();
-  for (const auto& call : calls) out.push_back({{"kind", call.kind}, {"name", call.name}});
+  for (auto& call : calls) {
+    out.push_back({{"kind", std::move(call.kind)}, {"name", std::move(call.name)}, {"fields", std::move(call.fields)}});
+  }
   return {{"calls", std::move(out)}};
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 #include <glm/common.hpp>
@@ -19,6 +19,19 @@ namespace drive {
 namespace {
 
 using engine::ui::RectTransform;
+
+// Whether a component of the node takes presses or clicks now: a button, or any other receiver of
+// pointer events (the scenes' solve-piece button, a diorama that takes a tap on its next piece).
+bool TakesTaps(engine::Node& node) {
+  for (const auto& component : node.Components()) {
+    auto* receiver = dynamic_cast<engine::ui::PointerReceiver*>(component.get());
+    if (receiver != nullptr && component->IsActiveAndEnabled() &&
+        (receiver->PointerKinds() & (engine::ui::kPointerClick | engine::ui::kPointerDown)) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
 
 // The rectangle in screenshot pixels (top left origin), the label's text, and whether a tap at the
 // centre would reach a widget on this node now.
@@ -37,8 +50,7 @@ void DescribeUi(engine::Node& node, glm::ivec2 screen, nlohmann::json& object) {
   object["rect"] = {std::lround(low.x), std::lround(height - high.y), std::lround(high.x - low.x),
                     std::lround(high.y - low.y)};
   if (auto* label = node.GetComponent<engine::ui::Label>()) object["text"] = label->Text();
-  auto* selectable = node.GetComponent<engine::ui::Selectable>();
-  if (selectable != nullptr && selectable->IsActiveAndEnabled() && selectable->IsInteractable()) {
+  if (TakesTaps(node)) {
     auto* ui = engine::ui::UiSystem::TryCurrent();
     object["pressable"] = ui != nullptr && ui->WouldReceiveTap(*rect, (low + high) * 0.5F);
   }

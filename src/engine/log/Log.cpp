@@ -1,26 +1,35 @@
 #include "engine/log/Log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <memory>
 #include <mutex>
 
 namespace engine::log {
 namespace {
 
+// Standard error: standard output may be a program's answers (the driver's JSON lines).
+spdlog::logger& StandardLogger() {
+  static const std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("glintora");
+  return *logger;
+}
+
 void StandardSink(Level level, std::string_view text) {
+  auto& logger = StandardLogger();
   switch (level) {
     case Level::Debug:
-      spdlog::debug("{}", text);
+      logger.debug("{}", text);
       break;
     case Level::Info:
-      spdlog::info("{}", text);
+      logger.info("{}", text);
       break;
     case Level::Warning:
-      spdlog::warn("{}", text);
+      logger.warn("{}", text);
       break;
     case Level::Error:
-      spdlog::error("{}", text);
+      logger.error("{}", text);
       break;
   }
 }

@@ -3,11 +3,29 @@
 #include "engine/render/Png.h"
 #include "platform/simulated/OffscreenRenderer.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
 namespace platform {
+namespace {
+
+// "2026-12-27T12:00:00": a local wall time as the driver's requests write it.
+std::string LocalIso(std::chrono::local_seconds at) {
+  const auto day = std::chrono::floor<std::chrono::days>(at);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss time{at - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
+}  // namespace
 
 SimulatedDevice::SimulatedDevice(glm::ivec2 screen, std::filesystem::path shaderRoot)
     : screen_(screen), shaderRoot_(std::move(shaderRoot)) {}
@@ -77,8 +95,8 @@ void SimulatedDevice::PlayMusic(const engine::AudioClip& clip, float volume, boo
   musicVolume_ = volume;
 }
 
-void SimulatedDevice::PlaySound(const engine::AudioClip& clip, float /*volume*/) {
-  if (clip) Record("sound", clip.name);
+void SimulatedDevice::PlaySound(const engine::AudioClip& clip, float volume) {
+  if (clip) Record("sound", clip.name, {{"volume", volume}});
 }
 
 engine::HttpRequestId SimulatedDevice::Start(engine::HttpRequest request) {
@@ -120,7 +138,8 @@ void SimulatedDevice::RegisterChannel(const engine::NotificationChannel& channel
 
 void SimulatedDevice::Schedule(const engine::Notification& notification) {
   scheduled_.push_back(notification);
-  Record("notification", notification.text);
+  Record("notification", notification.text,
+         {{"title", notification.title}, {"channel", notification.channelId}, {"time", LocalIso(notification.fireAt)}});
 }
 
 std::vector<RecordedCall> SimulatedDevice::TakeCalls() { return std::exchange(calls_, {}); }

@@ -16,6 +16,8 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/render/Image.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,10 +29,12 @@ namespace platform {
 
 class OffscreenRenderer;
 
-// One thing the game asked of the machine.
+// One thing the game asked of the machine, with what it asked: a sound's volume, a reminder's title,
+// channel and local time.
 struct RecordedCall {
   std::string kind;  // "sound", "haptic", "notification", "url", and whatever else a caller records
   std::string name;
+  nlohmann::json fields = nlohmann::json::object();
   bool operator==(const RecordedCall&) const = default;
 };
 
@@ -112,7 +116,9 @@ class SimulatedDevice final : public engine::Clock,
   const std::vector<engine::NotificationChannel>& Channels() const { return channels_; }
 
   // Calls since the last TakeCalls.
-  void Record(std::string kind, std::string name) { calls_.push_back({std::move(kind), std::move(name)}); }
+  void Record(std::string kind, std::string name, nlohmann::json fields = nlohmann::json::object()) {
+    calls_.push_back({std::move(kind), std::move(name), std::move(fields)});
+  }
   std::vector<RecordedCall> TakeCalls();
 
   // The last list submitted, drawn through the real renderer offscreen. Throws std::runtime_error
