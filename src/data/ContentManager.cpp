@@ -6,6 +6,8 @@
 #include "save/ProgressSaveData.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace Quarnel::Pellion {
 namespace {
@@ -28,12 +30,40 @@ std::map<Category, std::string> CategoryKeys() {
           {Category::Holidays, "NewMain_Category_040"},    {Category::Learn, "NewMain_Category_046"}};
 }
 
-LevelsProgression ReadProgression(const ContentSettings& settings, Foundation::IRemoteConfig* remote) {
+// The remote value as JSON. A value that no service could read as JSON is read again as its text, so
+// that the reason it cannot be used is told.
+std::optional<nlohmann::json> RemoteProgression(Foundation::IRemoteConfig* remote) {
   std::optional<nlohmann::json> value;
-  if (remote) remote->TryGetValue(Foundation::RemoteConfigKeys::LevelProgression, value);
+  if (!remote) return value;
+  if (remote->TryGetValue(Foundation::RemoteConfigKeys::LevelProgression, value)) return value;
+  std::string text;
+  if (remote->TryGetValue(Foundation::RemoteConfigKeys::LevelProgression, text) && !text.empty()) return text;
+  return std::nullopt;
+}
+
+// A configuration ahead of the installed build may name levels that it does not have: they are left
+// out, the rest keeps its order and numbering.
+LevelsProgression WithoutUnknownLevels(LevelsProgression progression, const ContentSettings& settings) {
+  std::unordered_set<std::string> known;
+  for (const auto& preset : settings.AvailableLevels()) {
+    if (preset) known.insert(preset->ID());
+  }
+  const auto dropped = progression.DropLevels([&](const LevelConfig& level) { return !known.contains(level.ID()); });
+  if (!dropped.empty()) {
+    std::string names;
+    for (const auto& id : dropped) names += (names.empty() ? "'" : ", '") + id + "'";
+    if (progression.LevelsCount() == 0) throw ProgressionError("none of its levels is in this build: " + names);
+    engine::log::Warning("The remote level progression names levels that this build does not have, left out: {}",
+                         names);
+  }
+  return progression;
+}
+
+LevelsProgression ReadProgression(const ContentSettings& settings, Foundation::IRemoteConfig* remote) {
+  const std::optional<nlohmann::json> value = RemoteProgression(remote);
   if (value && !value->is_null()) {
     try {
-      return LevelsProgression::FromJson(*value);
+      return WithoutUnknownLevels(LevelsProgression::FromJson(*value), settings);
     } catch (const ProgressionError& error) {
       engine::log::Warning("The remote level progression cannot be used ({}); the built-in one is played",
                            error.what());

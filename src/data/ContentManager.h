@@ -31,8 +31,9 @@ struct LevelsLookup {
 class ContentManager {
  public:
   // Reads "levels_progression", "onboarding_progression" and "scenes_requirements" now, once. A
-  // progression that is missing, null, unreadable, without levels or with a repeated id is logged and the
-  // one that ships with the game is used. `remote` may be null (nothing answers); `progress` answers
+  // progression that is missing, null, unreadable, without levels or with a repeated id is logged with the
+  // reason and the one that ships with the game is used. Its levels that this build has no asset for are
+  // left out, with one warning that names them. `remote` may be null (nothing answers); `progress` answers
   // what is complete.
   ContentManager(std::shared_ptr<const GlobalSettings> settings, Foundation::IRemoteConfig* remote,
                  std::shared_ptr<const ProgressSaveData> progress);

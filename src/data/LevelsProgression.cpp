@@ -140,4 +140,24 @@ const LevelsBlockConfig* LevelsProgression::FindBlock(const std::string& levelId
   return nullptr;
 }
 
+std::vector<std::string> LevelsProgression::DropLevels(const std::function<bool(const LevelConfig&)>& drop) {
+  std::vector<std::string> dropped;
+  std::erase_if(blocks_, [&](LevelsBlockConfig& block) {
+    const bool hadLevels = !block.levels_.empty();
+    std::erase_if(block.levels_, [&](const std::shared_ptr<LevelConfig>& level) {
+      if (!drop(*level)) return false;
+      dropped.push_back(level->ID());
+      return true;
+    });
+    return hadLevels && block.levels_.empty();
+  });
+  return dropped;
+}
+
+int LevelsProgression::LevelsCount() const {
+  int count = 0;
+  for (const auto& block : blocks_) count += static_cast<int>(block.Levels().size());
+  return count;
+}
+
 }  // namespace Quarnel::Pellion

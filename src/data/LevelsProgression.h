@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,10 @@ class LevelsProgression {
   std::shared_ptr<LevelConfig> GetNextLevelConfig(const std::string& levelId) const;
   std::shared_ptr<LevelConfig> FindLevel(const std::string& levelId) const;
   const LevelsBlockConfig* FindBlock(const std::string& levelId) const;
+  // Takes out every level for which `drop` holds, keeping the others in their order; a block left
+  // without levels by it goes too (one that had none stays). Answers the ids taken out, in play order.
+  std::vector<std::string> DropLevels(const std::function<bool(const LevelConfig&)>& drop);
+  int LevelsCount() const;
 
  private:
   std::string name_;

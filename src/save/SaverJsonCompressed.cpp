@@ -66,7 +66,7 @@ void LoaderJsonCompressed::Populate(ISaveable& saveData, const std::string& path
   marker.Begin();
   std::string text;
   try {
-    text = engine::GzipDecompress(files_->Read(path));
+    text = engine::GzipDecompress(files_->Read(path), kMaxTextBytes);
   } catch (const engine::GzipError& error) {
     throw SaveFormatError(fmt::format("Cannot read '{}': {}", path, error.what()));
   }

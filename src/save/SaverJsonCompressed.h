@@ -3,6 +3,7 @@
 #include "engine/device/FileSystem.h"
 #include "save/SaveFiles.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ class SaverJsonCompressed final : public ISaver {
 
 class LoaderJsonCompressed final : public ILoader {
  public:
+  // No real save comes near this (a record is a few lists of level ids and counters): a file that would
+  // expand past it is damaged, and is refused before it takes the memory.
+  static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+
   explicit LoaderJsonCompressed(std::shared_ptr<engine::FileSystem> files) : files_(std::move(files)) {}
   void Populate(ISaveable& saveData, const std::string& path) override;
 

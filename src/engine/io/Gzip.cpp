@@ -30,12 +30,26 @@ std::string GzipCompress(const std::string& bytes) {
   return out;
 }
 
-std::string GzipDecompress(const std::string& bytes) {
+std::string GzipDecompress(const std::string& bytes, std::size_t limit) {
+  // The trailer declares the size (modulo 2^32): a stream that declares more than the limit is refused
+  // without expanding anything, and the text of one that does not is made in one allocation. A stream that
+  // declares less than it holds is still stopped at the limit below.
+  std::size_t declared = 0;
+  if (limit != std::numeric_limits<std::size_t>::max() && bytes.size() >= 18) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      declared |= std::size_t{static_cast<unsigned char>(bytes[bytes.size() - 4 + i])} << (8 * i);
+    }
+    if (declared > limit) {
+      throw GzipTooLargeError(
+          fmt::format("The gzip data says it expands to {} bytes, more than the {} allowed", declared, limit));
+    }
+  }
   z_stream stream{};
   if (inflateInit2(&stream, kGzipWindow) != Z_OK) throw GzipError("Cannot start the gzip decompressor");
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
   std::string out;
+  out.reserve(declared);
   char buffer[16384];
   int result = Z_OK;
   while (result != Z_STREAM_END) {
@@ -51,7 +65,12 @@ std::string GzipDecompress(const std::string& bytes) {
       inflateEnd(&stream);
       throw GzipError(fmt::format("Not gzip data: {}", message));
     }
-    out.append(buffer, sizeof buffer - stream.avail_out);
+    const std::size_t produced = sizeof buffer - stream.avail_out;
+    if (produced > limit - out.size()) {
+      inflateEnd(&stream);
+      throw GzipTooLargeError(fmt::format("The gzip data expands past the {} bytes allowed", limit));
+    }
+    out.append(buffer, produced);
   }
   inflateEnd(&stream);
   return out;

@@ -9,6 +9,8 @@
 
 #include "testkit/TempDir.h"
 
+#include "testkit/GzipOfSpaces.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +34,22 @@ TEST(Gzip, RoundTripsAndRefusesDamagedStreams) {
   EXPECT_THROW(engine::GzipDecompress(packed.substr(0, packed.size() - 4)), engine::GzipError);
   EXPECT_THROW(engine::GzipDecompress("{\"plain\":1}"), engine::GzipError);
   EXPECT_THROW(engine::GzipDecompress(""), engine::GzipError);
+}
+
+// A stream that would expand past the caller's limit is refused, whether its trailer says so or hides it,
+// and never expands further than the limit.
+TEST(Gzip, AStreamThatExpandsPastTheLimitIsRefused) {
+  constexpr std::size_t kLimit = std::size_t{64} << 20;
+  const std::string small = testkit::GzipOfSpaces("{}", 2);
+  EXPECT_EQ(engine::GzipDecompress(small, kLimit), "{}" + std::string(std::size_t{2} << 20, ' '));
+  // 2 GiB of spaces in about 2 MB.
+  const std::string huge = testkit::GzipOfSpaces("", 2048);
+  EXPECT_LT(huge.size(), std::size_t{3} << 20);
+  EXPECT_THROW(engine::GzipDecompress(huge, kLimit), engine::GzipTooLargeError);
+  // Its trailer made to lie about the size: expanding stops at the limit.
+  std::string lying = testkit::GzipOfSpaces("", 65);
+  lying.replace(lying.size() - 4, 4, std::string("\x10\0\0\0", 4));
+  EXPECT_THROW(engine::GzipDecompress(lying, kLimit), engine::GzipTooLargeError);
 }
 
 TEST(Base64, EncodesAndDecodesEveryPaddingAndRefusesJunk) {

@@ -33,6 +33,8 @@ class InitializeTest : public testkit::HostFixture {
     auto settings = std::make_shared<GlobalSettings>();
     settings->contentSettings.defaultLevelsProgression =
         nlohmann::json::parse(R"({"blocks":[{"levels":[{"id":"a"}]}]})");
+    settings->contentSettings.availableLevels = {contenttest::Preset("a"), contenttest::Preset("r1"),
+                                                 contenttest::Preset("r2")};
     Director::ConfigureAsync(settings).Result();
   }
   std::shared_ptr<engine::MemoryFileSystem> disk = std::make_shared<engine::MemoryFileSystem>();

@@ -22,7 +22,8 @@ const char* kProgression =
 
 std::shared_ptr<GlobalSettings> Settings() {
   auto settings = std::make_shared<GlobalSettings>();
-  settings->contentSettings.availableLevels = {Preset("a1"), Preset("a2"), Preset("a1")};
+  settings->contentSettings.availableLevels = {Preset("a1"), Preset("a2"), Preset("a1"),
+                                               Preset("c1"), Preset("s1"), Preset("s2")};
   settings->contentSettings.defaultLevelsProgression =
       nlohmann::json::parse(R"({"name":"shipped","blocks":[{"name":"S","levels":[{"id":"s1"},{"id":"s2"}]}]})");
   return settings;
@@ -60,7 +61,48 @@ TEST(ContentManager, NumbersIndexesAndNextLevelsRunAcrossBlocks) {
   EXPECT_EQ(content.OnboardingLevels()[1]->ID(), "a1");
   EXPECT_TRUE(content.IsLevelOnboarding("a1"));
   EXPECT_EQ(content.GetLevelPreset("a1"), settings->contentSettings.availableLevels[0]);  // the first wins
-  EXPECT_EQ(content.GetLevelPreset("c1"), nullptr);
+  EXPECT_EQ(content.GetLevelPreset("zz"), nullptr);
+}
+
+// A configuration ahead of the installed build names levels that it has no asset for: each is left out,
+// with one warning that names them all, and the rest keeps its order, blocks and numbering.
+TEST(ContentManager, LevelsThisBuildLacksAreLeftOutWithOneWarning) {
+  const nlohmann::json progression = nlohmann::json::parse(
+      R"({"name":"ahead","blocks":[{"name":"A","levels":[{"id":"new1"},{"id":"a1"},{"id":"new2"},{"id":"a2"}]},)"
+      R"({"name":"N","completeLevelsRequired":2,"levels":[{"id":"new3"}]},{"name":"E","levels":[]},)"
+      R"({"name":"C","completeLevelsRequired":4,"levels":[{"id":"c1"},{"id":"new4"}]}]})");
+  // As a service answers it: the JSON itself, or its text.
+  for (const nlohmann::json& value : {progression, nlohmann::json(progression.dump())}) {
+    FakeRemote remote({{"levels_progression", value}, {"onboarding_progression", {"new1", "a1"}}});
+    const ContentManager content(Settings(), &remote, nullptr);
+    EXPECT_EQ(content.GetLevelsProgression().Name(), "ahead");
+    std::vector<std::string> blocks;
+    std::vector<std::string> levels;
+    for (const auto& block : content.GetLevelsProgression().Blocks()) {
+      blocks.push_back(block.Name());
+      for (const auto& level : block.Levels()) levels.push_back(level->ID());
+    }
+    // The block of new levels alone goes; the one that was empty stays, as written.
+    EXPECT_EQ(blocks, (std::vector<std::string>{"A", "E", "C"}));
+    EXPECT_EQ(levels, (std::vector<std::string>{"a1", "a2", "c1"}));
+    EXPECT_EQ(content.LevelsCount(), 3);
+    EXPECT_EQ(content.GetLevelNumber("c1"), 3);
+    EXPECT_EQ(content.GetLevelNumber("new1"), 0);
+    EXPECT_EQ(content.GetLevelConfig(2)->ID(), "c1");
+    EXPECT_EQ(content.GetLevelsProgression().GetNextLevelConfig("a1")->ID(), "a2");
+    EXPECT_EQ(content.GetLevelsProgression().GetNextLevelConfig("c1"), nullptr);
+    ASSERT_EQ(content.OnboardingLevels().size(), 1u);
+    EXPECT_EQ(content.OnboardingLevels()[0]->ID(), "a1");
+
+    std::vector<std::string> warnings;
+    for (const auto& line : testkit::Logged()) {
+      if (line.level == engine::log::Level::Warning) warnings.push_back(line.text);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{"The remote level progression names levels that this build does "
+                                                  "not have, left out: 'new1', 'new2', 'new3', 'new4'"}));
+    EXPECT_TRUE(testkit::TakeErrors().empty());
+    testkit::Logged().clear();
+  }
 }
 
 TEST(ContentManager, AnUnusableRemoteProgressionFallsBackToTheShippedOne) {
@@ -72,6 +114,7 @@ TEST(ContentManager, AnUnusableRemoteProgressionFallsBackToTheShippedOne) {
       R"({"blocks":[{"levels":[]}]})",                                    // no levels
       R"({"blocks":[{"levels":[{"id":"a","type":"Legendary"}]}]})",       // unknown type
       nlohmann::json::parse(R"({"blocks":[{"levels":[{"id":"a","categories":["Rocks"]}]}]})"),
+      R"({"blocks":[{"levels":[{"id":"new1"}]}]})",  // no level of this build
   };
   for (const auto& value : cases) {
     FakeRemote remote({{"levels_progression", value}});
@@ -133,8 +176,9 @@ TEST(ContentManager, ChallengeWindowsAndTheMissingPresetError) {
 
   Director::SetContent(content);
   EXPECT_EQ(content->GetLevelConfig("a1")->Preset()->ID(), "a1");
-  EXPECT_EQ(content->GetLevelConfig("c1")->Preset(), nullptr);
-  EXPECT_EQ(testkit::TakeErrors(), std::vector<std::string>{"There is no level preset for ID 'c1'"});
+  // A level opened outside the progression, by an id that has no asset.
+  EXPECT_EQ(LevelConfig("zz", LevelType::Daily).Preset(), nullptr);
+  EXPECT_EQ(testkit::TakeErrors(), std::vector<std::string>{"There is no level preset for ID 'zz'"});
   Director::Reset();
 }
 

@@ -1,9 +1,13 @@
 #include "save/InventoryManager.h"
 
 #include "SaveFixture.h"
+#include "save/SaverJsonCompressed.h"
+#include "testkit/GzipOfSpaces.h"
 #include "testkit/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -58,6 +62,33 @@ TEST(Inventory, ADamagedFileIsRenamedAsideAndItsRecordStartsFromDefaults) {
 
   const auto again = Start(f);  // the next start finds nothing wrong
   EXPECT_TRUE(testkit::TakeErrors().empty());
+}
+
+// A save that would expand past what any real save holds is set aside at once, like any damaged file,
+// without taking the memory it asks for: a valid record padded past the bound, and 2 GiB of spaces in a
+// file of 2 MB.
+TEST(Inventory, ASaveThatExpandsPastTheBoundIsSetAsideWithoutExpandingIt) {
+  constexpr std::uint64_t kPastTheBound = (LoaderJsonCompressed::kMaxTextBytes >> 20) + 1;
+  const std::string cases[] = {testkit::GzipOfSpaces(R"({"_hintsCount":9})", kPastTheBound),
+                               testkit::GzipOfSpaces("", 2048)};
+  for (const std::string& bytes : cases) {
+    SaveFixture f;
+    f.disk->CreateDirectories("Saves");
+    f.disk->Write("Saves/generalData", bytes);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto inventory = Start(f);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const auto errors = testkit::TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Saves/generalData"));
+    EXPECT_EQ(inventory->General().HintsCount(), 3);
+    EXPECT_FALSE(f.disk->Exists("Saves/generalData"));
+    EXPECT_EQ(f.disk->Read("Saves/generalData.damaged"), bytes);
+    // Peak memory (in KiB) rises by the bound at most, not by what the file would expand to.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024);
+  }
 }
 
 TEST(Inventory, PuzzleRecordsAreReadOnlyWhileTheLevelIsInProgress) {
