@@ -6,6 +6,7 @@
 #include "app/InstanceLock.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
+#include "foundation/host/AppVersion.h"
 #include "platform/desktop/DesktopDevice.h"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +19,7 @@ namespace app {
 int RunDesktop(int argc, char** argv, const DesktopProgram& program) {
   const char* name = program.name.c_str();
   CLI::App cli{program.description};
-  cli.set_version_flag("--version", program.name + " 2.0.0");
+  cli.set_version_flag("--version", program.name + " " + Quarnel::Foundation::AppVersion);
   Options options;
   AddOptions(cli, options);
   try {

@@ -68,7 +68,8 @@ void GameApp::SetUpServices() {
   Quarnel::Modules::SetUpHostServices({.contentDir = setup_.shareDir,
                                        .configFile = setup_.options.configFile.string(),
                                        .remoteUrl = setup_.options.remoteUrl,
-                                       .lang = setup_.options.lang});
+                                       .lang = setup_.options.lang,
+                                       .debugLoggingMask = setup_.options.logModules});
   using Quarnel::Modules::MovasiSDK::MovasiSdk;
   using Quarnel::Modules::MovasiSDK::OfflineMovasiSdk;
   if (auto* offline = dynamic_cast<OfflineMovasiSdk*>(MovasiSdk::Instance())) {

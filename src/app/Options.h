@@ -18,8 +18,13 @@ struct Options {
   std::filesystem::path configFile;
   std::string remoteUrl;
   std::optional<ScreenSize> size;
-  std::string lang;  // empty: follow the locale
+  std::string lang;    // empty: follow the locale
+  int logModules = 0;  // the framework modules whose own lines are logged (the host's module mask)
 };
+
+// "remoteconfig,analytics" -> the mask of those framework modules, "all" -> every module; nullopt for an
+// unknown name. Names: custom, apphost, analytics, advertising, remoteconfig, identification, localization.
+std::optional<int> ParseLogModules(const std::string& text);
 
 // "540x1080" -> {540, 1080}; nullopt for anything else (both sides 1..16384).
 std::optional<ScreenSize> ParseScreenSize(const std::string& text);

@@ -10,6 +10,7 @@
 // - an interrupted conversion is simply run again at the next start: it writes the same files.
 #include "engine/async/Task.h"
 #include "engine/device/FileSystem.h"
+#include "foundation/host/AppVersion.h"
 #include "save/SaveFiles.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ namespace Quarnel::Pellion {
 class SaveMigrationManager {
  public:
   // The game's own version, written to the legacy file before it is converted and to "version".
-  static constexpr const char* kAppVersion = "2.0.0";
+  static constexpr const char* kAppVersion = Foundation::AppVersion;
   static constexpr const char* kVersionPath = "version";
 
   explicit SaveMigrationManager(std::shared_ptr<engine::FileSystem> files) : files_(std::move(files)) {}

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/Kit.h"
+#include "foundation/host/AppHostSettings.h"
 #include "modules/setup/HostSetup.h"
 #include "testkit/TempDir.h"
 #include "testkit/WriteRights.h"
@@ -96,6 +97,33 @@ TEST(InstanceLock, AFolderThatCannotBeWrittenToIsTakenForPlayWithoutSaving) {
 }  // namespace
 
 namespace {
+
+// The framework's own lines are off unless a developer names their modules; the mask reaches the host.
+TEST(GameApp, TheLogModulesOptionTurnsTheFrameworksOwnLinesOn) {
+  EXPECT_EQ(app::ParseLogModules("remoteconfig,analytics"), 36);
+  EXPECT_EQ(app::ParseLogModules("all"), 239);
+  EXPECT_EQ(app::ParseLogModules("remote"), std::nullopt);
+  EXPECT_EQ(app::ParseLogModules(""), std::nullopt);
+
+  app::AppSetup setup;
+  CLI::App cli;
+  app::AddOptions(cli, setup.options);
+  const char* args[] = {"glintora", "--log-modules", "remoteconfig"};
+  cli.parse(3, args);
+  setup.shareDir = app::FindShareDir();
+  {
+    const app::GameApp plain(engine::Device{}, app::AppSetup{.shareDir = app::FindShareDir()});
+    EXPECT_FALSE(Quarnel::Foundation::AppHostSettings::Find()->IsModuleLoggingEnabled(
+        Quarnel::Foundation::LoggingModules::RemoteConfig));
+  }
+  const app::GameApp game(engine::Device{}, setup);
+  const auto* settings = Quarnel::Foundation::AppHostSettings::Find();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->IsModuleLoggingEnabled(Quarnel::Foundation::LoggingModules::RemoteConfig));
+  EXPECT_FALSE(settings->IsModuleLoggingEnabled(Quarnel::Foundation::LoggingModules::Analytics));
+  const char* bad[] = {"glintora", "--log-modules", "everything"};
+  EXPECT_THROW(cli.parse(3, bad), CLI::ValidationError);
+}
 
 TEST(GameApp, ABadConfigFileStopsTheRunWithItsName) {
   const testkit::TempDir temp{"glintora-config"};

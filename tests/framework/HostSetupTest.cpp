@@ -4,6 +4,7 @@
 #include "engine/device/Clock.h"
 #include "engine/io/MemoryFileSystem.h"
 #include "foundation/host/AppHost.h"
+#include "foundation/host/AppVersion.h"
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "modules/setup/HostSetup.h"
 #include "modules/webremote/WebRemoteConfigInitializer.h"
@@ -103,6 +104,11 @@ TEST_F(HostSetupTest, WithARemoteAddressTheWebValuesWin) {
 }
 
 TEST_F(HostSetupTest, WithoutARemoteAddressNoRequestIsMade) {
+  // With an address, the web configuration is asked with the game's one version.
+  const auto withWeb = MakeAppHostSettings("https://config.example/", 0);
+  const auto* web = dynamic_cast<WebRemoteConfig::WebRemoteConfigInitializer*>(withWeb->initializers.at(0).get());
+  ASSERT_NE(web, nullptr);
+  EXPECT_STREQ(web->addressProvider.version.c_str(), AppVersion);
   const auto settings = MakeAppHostSettings("", 0);
   ASSERT_EQ(settings->initializers.size(), 1U);
   EXPECT_EQ(dynamic_cast<WebRemoteConfig::WebRemoteConfigInitializer*>(settings->initializers[0].get()), nullptr);

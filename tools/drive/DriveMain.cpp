@@ -6,6 +6,7 @@
 #include "app/InstanceLock.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
+#include "foundation/host/AppVersion.h"
 #include "showcase/Showcase.h"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv) {
   CLI::App cli{"Runs Glintora on a simulated device, driven by JSON lines on standard input."};
-  cli.set_version_flag("--version", "glintora-drive 2.0.0");
+  cli.set_version_flag("--version", std::string("glintora-drive ") + Quarnel::Foundation::AppVersion);
   drive::HostSetup setup;
   app::AddOptions(cli, setup.app.options);
   std::string now;

@@ -3,6 +3,7 @@
 #include "app/Content.h"
 #include "app/FirstScene.h"
 #include "engine/log/Log.h"
+#include "foundation/host/AppVersion.h"
 #include "foundation/networking/SimpleAddressProvider.h"
 
 #include <fmt/format.h>
@@ -156,7 +157,7 @@ void Monkey::Start() {
   if (setup_.remote) {
     // The address the game asks, as the desktop's web configuration forms it.
     Quarnel::Foundation::Networking::SimpleAddressProvider address{setup.app.options.remoteUrl};
-    address.version = "2.0.0";
+    address.version = Quarnel::Foundation::AppVersion;
     host_->Device().SetResponse(address.Address(),
                                 engine::HttpResponse{.status = 200, .body = setup_.remoteAnswer.dump()});
   }

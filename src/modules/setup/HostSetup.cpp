@@ -1,5 +1,6 @@
 #include "modules/setup/HostSetup.h"
 
+#include "foundation/host/AppVersion.h"
 #include "foundation/localization/ILocalizationService.h"
 #include "modules/movasi/MovasiApp.h"
 #include "modules/movasi/MovasiGameConfig.h"
@@ -35,7 +36,7 @@ std::shared_ptr<Foundation::AppHostSettings> MakeAppHostSettings(const std::stri
   if (!remoteUrl.empty()) {
     auto web = std::make_shared<WebRemoteConfig::WebRemoteConfigInitializer>();
     web->addressProvider.baseAddress = remoteUrl;
-    web->addressProvider.version = "2.0.0";
+    web->addressProvider.version = Foundation::AppVersion;
     settings->initializers.push_back(std::move(web));
   }
   settings->initializers.push_back(std::make_shared<MovasiSDK::MovasiServicesInitializer>());

@@ -1,5 +1,6 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Utf16.h"
+#include "foundation/host/AppVersion.h"
 #include "save/InventoryManager.h"
 #include "save/SaveMigrationManager.h"
 #include "save/legacy/LegacyVersion.h"
@@ -16,6 +17,9 @@ namespace {
 
 using namespace Quarnel::Pellion;
 using savetest::SaveFixture;
+
+// The version file records the one version that the web configuration is asked with too.
+const std::string kVersionFile = std::string(R"({"version":")") + Quarnel::Foundation::AppVersion + R"("})";
 
 std::string Legacy(const std::string& json) { return engine::Base64Encode(engine::Utf8ToUtf16Le(json)); }
 
@@ -46,7 +50,7 @@ TEST(Migration, WithoutALegacyFileOnlyTheVersionIsWritten) {
   SaveFixture f;
   Start(f);
   ASSERT_EQ(f.disk->Files().size(), 1u);
-  EXPECT_EQ(f.disk->Read("version"), R"({"version":"2.0.0"})");
+  EXPECT_EQ(f.disk->Read("version"), kVersionFile);
 }
 
 TEST(Migration, StepsRunByTheSavedVersion) {
@@ -81,7 +85,7 @@ TEST(Migration, StepsRunByTheSavedVersion) {
     const auto tutorial = nlohmann::ordered_json::parse(f.Text("Saves/tutorialData"));
     EXPECT_EQ(tutorial.at("_completeCounts").dump(), c.tutorial) << c.legacy;
     EXPECT_EQ(inventory->Progress().TotalLevelsCompleteCount(), c.total) << c.legacy;
-    EXPECT_EQ(f.disk->Read("version"), R"({"version":"2.0.0"})");
+    EXPECT_EQ(f.disk->Read("version"), kVersionFile);
   }
 }
 
