@@ -14,6 +14,7 @@
 #include "foundation/remoteconfig/IRemoteConfig.h"
 #include "foundation/remoteconfig/RemoteConfigExtensions.h"
 #include "foundation/remoteconfig/RemoteConfigKeys.h"
+#include "gameplay/camera/GameplayCameraAnimator.h"
 #include "gameplay/camera/GameplayCameraController.h"
 #include "gameplay/camera/IGameplayCameraController.h"
 #include "gameplay/camera/UIPuzzleViewport.h"
@@ -103,6 +104,7 @@ engine::Task<bool> GameplayPlayground::LoadAdditionalObjects(engine::Cancellatio
     viewport->Initialize(engine::Ref<GameplayCameraController>(cameraController), std::move(targets));
   }
   if (auto* offscreen = GetObject<PuzzleOffscreenHelper>(false)) offscreen->Initialize(camera, view);
+  if (auto* animator = GetObject<GameplayCameraAnimator>(false)) animator->Follow(*puzzle_);
   puzzle_->Initialize();
   if (overlay_) overlay_->Initialize(levelPreset_);
   _hintsController = std::make_shared<HintsController>(puzzle_.Get(), camera);

@@ -2,6 +2,7 @@
 
 #include "core/Director.h"
 #include "gameplay/camera/GameplayCameraController.h"
+#include "gameplay/controller/PuzzleController.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -23,8 +24,17 @@ void GameplayCameraAnimator::Awake() {
 
 bool GameplayCameraAnimator::CameraAlive() const { return centring_ && static_cast<bool>(camera_); }
 
+void GameplayCameraAnimator::Follow(PuzzleController& puzzle) {
+  puzzle_ = engine::Ref<PuzzleController>(&puzzle);
+  following_ = true;
+}
+
 void GameplayCameraAnimator::OnSegmentOpened(const PuzzleSegmentOpenedEvent& event) {
   if (!CameraAlive()) return;
+  if (following_) {
+    const PuzzleController* own = puzzle_.TryGet();
+    if (own == nullptr || event.sender == nullptr || event.sender != own->Data()) return;
+  }
   const glm::vec3 half = 0.5F * event.bounds.size;
   centring_->Start({event.bounds.center - half, event.bounds.center + half});
 }

@@ -1,6 +1,7 @@
 #include "game/level/LevelFixture.h"
 
 #include "game/model/PuzzleFixture.h"
+#include "gameplay/camera/GameplayCameraAnimator.h"
 #include "gameplay/model/PuzzleVertex.h"
 #include "gameplay/view/PuzzleLineView.h"
 
@@ -94,6 +95,21 @@ TEST_F(LevelTest, TwoLevelsSideBySideKeepToTheirOwnPuzzles) {
   ASSERT_TRUE(old.controller->TryAddConnection(1, 2));
   EXPECT_TRUE(old.view->HasLine(1, 2));
   EXPECT_FALSE(next.view->HasLine(1, 2));
+}
+
+// The camera of the level that is being left does not centre on the segments of the level loading
+// beside it.
+TEST_F(LevelTest, ALevelsCameraCentresOnlyOnItsOwnSegments) {
+  const Level old = StartLevel("old", TwoSegmentPreset());
+  const Level next = StartLevel("next", TwoSegmentPreset());
+  auto* animator = camera->GetNode().AddComponent<GameplayCameraAnimator>();
+  animator->Follow(*old.controller);
+  const PuzzleSegmentBounds bounds{{0.4F, 0.5F, 0}, {0.5F, 0.5F, 0}};
+  bus->Publish(PuzzleSegmentOpenedEvent{1, bounds, next.controller->Data()});
+  EXPECT_EQ(animator->State(), GameplayCameraAnimator::AnimationState::None);
+  EXPECT_FALSE(camera->IsBlocked());
+  bus->Publish(PuzzleSegmentOpenedEvent{1, bounds, old.controller->Data()});
+  EXPECT_EQ(animator->State(), GameplayCameraAnimator::AnimationState::Centring);
 }
 
 // A pan that ended Failed (a finger moved while the camera centred, rested and lifted) is reset like
