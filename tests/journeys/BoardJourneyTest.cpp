@@ -10,6 +10,7 @@
 #include "gameplay/controller/PuzzleController.h"
 #include "gameplay/view/PuzzleVertexView.h"
 #include "gameplay/view/PuzzleView.h"
+#include "save/PuzzleSaveData.h"
 
 #include "engine/scene/Node.h"
 
@@ -124,6 +125,81 @@ TEST_F(BoardJourney, TheFirstLevelsCanBeFinishedAtEverySizeWithEachSegmentInFull
 
 TEST_F(BoardJourney, LaterLevelsCanBeFinishedAtEverySizeWithEachSegmentInFullView) {
   PlayAtEverySize({"fox", "mushroom", "elephant"}, true);
+}
+
+// With the classic configuration, where a line is made the moment the finger reaches a star, a finger
+// dragged straight along each required line of a level joins the star it was meant for, also where it
+// passes near other stars on the way: no wrong line is drawn and none is counted.
+TEST_F(BoardJourney, ContinuousDrawingJoinsOnlyTheStarADragIsMeantFor) {
+  configFile = app::FindShareDir() / "configs" / "classic.json";
+  WriteOnboardedSaves();
+  Start();
+  EnterLevel("magnet");
+  ASSERT_FALSE(HasFatalFailure());
+  const auto puzzle = [] { return Director::Container()->GetService<PuzzleController>(); };
+  int passedNear = 0;
+  int drawn = 0;
+  for (int guard = 0; guard < 400; ++guard) {
+    const Json board = Board();
+    if (board["trianglesLeft"] == 0) break;
+    if (board["blocked"].get<bool>() || board["missing"].empty()) {
+      Step(10);
+      continue;
+    }
+    int a = board["missing"][0][0].get<int>();
+    int b = board["missing"][0][1].get<int>();
+    const auto at = [&](int index) {
+      for (const auto& v : board["vertices"]) {
+        if (v["index"] == index) return std::pair{v["x"].get<double>(), v["y"].get<double>()};
+      }
+      return std::pair{0.0, 0.0};
+    };
+    const auto missing = [&](int p, int q) {
+      return std::ranges::any_of(board["missing"],
+                                 [&](const Json& m) { return m == Json{std::min(p, q), std::max(p, q)}; });
+    };
+    // Other open stars within a star's reach of the straight way between a and b.
+    std::vector<int> passed;
+    const auto [x0, y0] = at(a);
+    const auto [x1, y1] = at(b);
+    for (const auto& v : board["vertices"]) {
+      const int index = v["index"].get<int>();
+      if (index == a || index == b) continue;
+      const double vx = v["x"].get<double>() - x0;
+      const double vy = v["y"].get<double>() - y0;
+      const double dx = x1 - x0;
+      const double dy = y1 - y0;
+      const double t = std::clamp(((vx * dx) + (vy * dy)) / ((dx * dx) + (dy * dy)), 0.0, 1.0);
+      if (std::hypot(vx - (t * dx), vy - (t * dy)) < 0.05 * height) passed.push_back(index);
+    }
+    // A star that the start still needs would rightly take the line: the drag starts from the end for
+    // which every star passed is one it does not need, when there is one.
+    const auto needsAny = [&](int from) {
+      return std::ranges::any_of(passed, [&](int c) { return missing(from, c); });
+    };
+    if (needsAny(a) && !needsAny(b)) std::swap(a, b);
+    const bool near = !passed.empty();
+    const bool nearNeeded = needsAny(a);
+    const auto [ax, ay] = at(a);
+    const auto [bx, by] = at(b);
+    if (near && !nearNeeded) ++passedNear;
+    Swipe(ax, ay, bx, by, 16);
+    Step(20);
+    ++drawn;
+    if (!nearNeeded) {
+      ASSERT_TRUE(puzzle()->IsConnectionExists(puzzle()->Data()->Vertices()[static_cast<std::size_t>(a)],
+                                               puzzle()->Data()->Vertices()[static_cast<std::size_t>(b)]))
+          << a << "-" << b;
+    }
+    ASSERT_FALSE(puzzle()->ContainsIncorrectConnections()) << "a wrong line on the way from " << a << " to " << b;
+  }
+  EXPECT_EQ(Board()["trianglesLeft"], 0);
+  EXPECT_GT(passedNear, 0) << "no line of the level passes near another star";
+  const auto& save = puzzle()->Data()->PuzzleSave();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->TotalCompletedLinesErrors(), 0);
+  EXPECT_EQ(save->TotalWrongLinesErrors(), 0);
+  EXPECT_GT(drawn, 0);
 }
 
 // The stars, their numerals, the lines and the fills each take one draw however many there are and

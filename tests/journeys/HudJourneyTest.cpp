@@ -74,7 +74,9 @@ TEST_F(HudJourney, UndoTakesBackAWrongLineAndOnlyBuzzesWithNothingToUndo) {
   Calls("sound");
   Draw(board, a, b);  // a wrong line stays on the board, and sounds like a right one
   Step(20);
-  ASSERT_EQ(Calls("sound"), (std::vector<std::string>{"click", "correct"}));  // the star's press, the line
+  // The star's press; the other star lit under the finger, which continuous drawing does not join on the
+  // way since it does not need the start; the line, judged where the finger lifts.
+  ASSERT_EQ(Calls("sound"), (std::vector<std::string>{"click", "click", "correct"}));
   const auto missing = Board()["missing"];
   Tap("Canvas/GameplayOverlay/BottomBar/Undo");
   EXPECT_EQ(Calls("sound"), std::vector<std::string>{"click"});

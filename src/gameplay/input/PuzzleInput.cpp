@@ -322,9 +322,12 @@ void PuzzleInput::PanUpdate(glm::vec2 screen, glm::vec2 delta) {
   if (controller == nullptr) return;
   if (GameplayPuzzleServices::RemoteSwitch("is_continuous_connection_available") && start != nullptr &&
       start->Data() != nullptr) {
+    // Only a star that needs the start is joined on the way: passing near another star on the way to the
+    // wanted one draws nothing.
     PuzzleVertexView* reached = nullptr;
-    if (controller->TryGetVertex(point, reached) && reached != start && reached->Data() != nullptr &&
-        reached->Data()->IsSelectable() && !controller->IsConnectionExists(*start->Data(), *reached->Data())) {
+    if (controller->TryGetVertexForConnection(point, start->Data()->Index(), reached) && reached != start &&
+        reached->Data() != nullptr && reached->Data()->IsSelectable() &&
+        !controller->IsConnectionExists(*start->Data(), *reached->Data())) {
       controller->EndConnection(start, reached->Data()->Index());
       SetState(PuzzleInputState::None);
       if (auto* touched = LastTouched()) touched->TryDeselect();

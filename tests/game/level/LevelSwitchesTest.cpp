@@ -163,5 +163,26 @@ TEST_F(LevelSwitches, EachSwitchHasItsEffectOnlyWhenOn) {
   }
 }
 
+// Continuous drawing joins only a star that needs the start: a straight drag from 0 to 1 that passes
+// over star 3, which needs other stars, draws 0-1 and no wrong line.
+TEST_F(LevelSwitches, ContinuousDrawingPassesStarsThatDoNotNeedTheStart) {
+  Quarnel::Pellion::testing::PresetBuilder builder;
+  builder.Vertex(-0.6F, -0.5F).Vertex(0.6F, -0.5F).Vertex(0.0F, 0.5F).Vertex(0.0F, -0.45F);
+  builder.FilledTriangle(0, 1, 2).Line(3, 2).Line(3, 1);
+  Quarnel::Foundation::AppHostSettings::Provide(settings);
+  Quarnel::Foundation::AppHost::SetRemoteConfig(std::make_shared<contenttest::FakeRemote>(
+      nlohmann::json{{"is_continuous_connection_available", true}, {"is_undo_step_available", false}}));
+  Quarnel::Foundation::AppHost::Configure();
+  testkit::TakeErrors();
+  const Level level = StartLevel("passing", builder.Build());
+  input = &AddInput()->GetNode();
+  Frame();
+  Reach(level, 0, 1, 1.0F);
+  EXPECT_TRUE(level.view->HasLine(0, 1));
+  EXPECT_FALSE(level.view->HasLine(0, 3));
+  EXPECT_EQ(log->failed, 0);
+  Finish(level);
+}
+
 }  // namespace
 }  // namespace leveltest
