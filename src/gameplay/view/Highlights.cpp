@@ -124,10 +124,10 @@ const std::vector<VertexHighlight>& AuthoredVertexHighlights() {
                               .targetLabelColor = kWhite};
     VertexHighlight incorrectConnection{.id = "incorrect_connection",
                                         .kind = K::IncorrectConnection,
-                                        .duration = 0.3F,
+                                        .duration = 0.4F,
                                         .targetBackgroundColor = kMistake,
                                         .targetLabelColor = kWhite,
-                                        .curve = Curve::EaseInOut(0.0F, 0.0F, 0.3F, 1.0F)};
+                                        .curve = Pulse(0.0F, 1.0F, 0.12F, 0.4F)};
     VertexHighlight correctConnection{.id = "correct_connection",
                                       .kind = K::CorrectConnection,
                                       .duration = 0.3F,

@@ -76,7 +76,11 @@ void PuzzleVertexView::UpdateState() {
   if (!parts_.root->ActiveInHierarchy()) return;
   const int left = data_->CurrentConnectionsLeft();
   if (parts_.connectionsLabel != nullptr) parts_.connectionsLabel->SetText(std::to_string(left));
-  if (left <= 0) {
+  ShowOwnLook();
+}
+
+void PuzzleVertexView::ShowOwnLook() {
+  if (data_ != nullptr && data_->CurrentConnectionsLeft() <= 0) {
     HighlightIncorrect();
   } else {
     HighlightDefault();
@@ -133,6 +137,16 @@ void PuzzleVertexView::Update() {
   if (!clock_ || playing_ == nullptr) return;
   if (clock_->Step(engine::Engine::Current().GetTime().Delta()))
     Apply(playing_->Evaluate(clock_->Time(), BaseColors()));
+  // A refused line's flash passes: the star looks again as its lines say (red only while it holds a
+  // wrong line), or as selected while a finger is on it.
+  if (playing_->kind == VertexHighlightKind::IncorrectConnection &&
+      clock_->CurrentState() == HighlightClock::State::Complete) {
+    if (isSelected_) {
+      HighlightSelected();
+    } else {
+      ShowOwnLook();
+    }
+  }
 }
 
 }  // namespace Quarnel::Pellion

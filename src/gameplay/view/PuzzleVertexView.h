@@ -65,6 +65,8 @@ class PuzzleVertexView final : public engine::Component {
   void TryDeselect();
 
   void HighlightDefault() { Play("default"); }
+  // "incorrect" while its lines leave it no count (a wrong line took a slot), else "default".
+  void ShowOwnLook();
   void HighlightSelected() { Play("select"); }
   void HighlightIncorrect() { Play("incorrect"); }
   void HighlightIncorrectConnection() { Play("incorrect_connection"); }

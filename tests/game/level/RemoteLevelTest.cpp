@@ -3,6 +3,7 @@
 #include "game/model/PuzzleFixture.h"
 #include "gameplay/controller/HintsController.h"
 #include "gameplay/hud/PuzzleOffscreenHelper.h"
+#include "gameplay/view/PuzzleVertexView.h"
 
 #include "foundation/host/AppHost.h"
 #include "foundation/host/AppHostSettings.h"
@@ -193,6 +194,35 @@ TEST_F(RemoteLevelTest, AStarFilledByAWrongLineLooksIncorrect) {
   EXPECT_FALSE(star->GetNode().Child(0)->ActiveSelf());
   PuzzleVertexView* hit = nullptr;
   EXPECT_FALSE(level.view->TryGetVertex(glm::vec2(-0.5F, -0.5F), hit));
+}
+
+// A refused line flashes both stars red, and a second later they look as they did; three refusals
+// from one star leave no star red.
+TEST_F(RemoteLevelTest, ARefusedLinesFlashPasses) {
+  Configure({{"is_undo_step_available", false}});
+  const Level level = StartLevel("kite", Kite());
+  AddInput();
+  Frame();
+  PuzzleVertexView* stars[4] = {};
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(level.view->TryGetVertex(i, stars[i]));
+  const auto red = [&](int i) {
+    const auto* background = stars[i]->MainBackground();
+    return background->Color() != background->BaseColor();
+  };
+  Drag(level, 0, 3);
+  EXPECT_EQ(log->failed, 1);
+  Frame(6);
+  EXPECT_TRUE(red(0));
+  EXPECT_TRUE(red(3));
+  Frame(60);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(red(i)) << "star " << i;
+    EXPECT_EQ(stars[i]->CurrentHighlight(), "default") << "star " << i;
+  }
+  for (int attempt = 0; attempt < 3; ++attempt) Drag(level, 3, 0);
+  Frame(60);
+  EXPECT_EQ(log->failed, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(red(i)) << "star " << i;
 }
 
 TEST(OffscreenPointer, TheArrowLeavesTheSquareByTheFirstEdgeItCrosses) {
