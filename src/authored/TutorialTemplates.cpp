@@ -378,6 +378,8 @@ void CollectionTutorial(Node& root) {
   RectTransform& shade = kit::Fill(root, "Background");
   Styled(*shade.GetNode().AddComponent<engine::ui::Image>(), kNightShade, kDarkShade);
   view->background = shade.GetNode().AddComponent<engine::ui::CanvasGroup>();
+  // Clear until the view's first frame fades it in: the frame the overlay is made in draws no shade.
+  view->background->SetAlpha(0);
   view->fadeInDuration = 0.35F;
   // Below a level's number, which fills the middle of its button; below the random button's dice, left of
   // its words.

@@ -93,9 +93,9 @@ void CollectionTutorialView::Start() {
   engine::ui::CanvasGroup* group = background;
   if (group == nullptr) return;
   group->SetAlpha(0);
-  engine::tween::FromTo<float>(0.0F, 1.0F, fadeInDuration, [group](const float& alpha) {
-    group->SetAlpha(alpha);
-  })->SetTarget(*group);
+  engine::tween::FromTo<float>(0.0F, 1.0F, fadeInDuration, [group](const float& alpha) { group->SetAlpha(alpha); })
+      ->SetEase(engine::Ease::Linear)
+      .SetTarget(*group);
 }
 
 void CollectionTutorialView::Hand_OnShown() {

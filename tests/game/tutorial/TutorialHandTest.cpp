@@ -1,6 +1,8 @@
+#include "authored/MainMenuLayout.h"
 #include "authored/TutorialTemplates.h"
 #include "core/Director.h"
 #include "gameplay/camera/GameplayCameraController.h"
+#include "tutorial/CollectionTutorialView.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialMessage.h"
 
@@ -9,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/services/ServiceContainer.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -201,6 +205,29 @@ TEST_F(TutorialHandTest, TheBubbleMakesRoomForItsHand) {
   message->Hide();
   Frame(30);
   EXPECT_EQ(counts->hidden, 1);
+}
+
+// The collection's overlay is clear in the frame it is made and darkens evenly over its fade.
+TEST_F(TutorialHandTest, TheCollectionOverlayStartsClearAndFadesInLinearly) {
+  Authored::RegisterMainMenuTemplates();
+  auto* view = engine::Templates::Find(Authored::TutorialTemplateAddresses::CollectionTutorial)
+                   .Instantiate<CollectionTutorialView>(canvasNode);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->background, nullptr);
+  EXPECT_EQ(view->background->Alpha(), 0.0F);
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 40 && (alphas.empty() || alphas.back() < 1.0F); ++frame) {
+    Frame();
+    alphas.push_back(view->background->Alpha());
+  }
+  ASSERT_EQ(alphas.back(), 1.0F);
+  // Equal steps between the first frame of the fade and its last.
+  std::vector<float> steps;
+  for (std::size_t i = 1; i + 1 < alphas.size(); ++i) {
+    if (alphas[i - 1] > 0.0F) steps.push_back(alphas[i] - alphas[i - 1]);
+  }
+  ASSERT_GE(steps.size(), 10U);
+  for (const float step : steps) EXPECT_NEAR(step, steps.front(), 1e-3F);
 }
 
 }  // namespace
