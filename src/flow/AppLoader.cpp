@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "flow/FinishedLevels.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/analytics/IAnalytics.h"
 #include "foundation/host/AppHost.h"
@@ -129,6 +130,8 @@ engine::Task<> AppLoader::LoadInitialPlayground() {
   const engine::SceneHandle loadingScene = scenes.ActiveScene();
   const auto token = EngineCancellationTokenSource::GlobalToken();
   if (const auto sounds = Director::Sounds()) sounds->PlayMusic(Quarnel::Pellion::SoundKeys::BackgroundMusic);
+  // Before the first screen is chosen: a level finished just before the game ended counts as won.
+  co_await Quarnel::Pellion::FinishedLevels::RecordUnrecordedWins();
   const auto playgrounds = Director::Playgrounds();
   const auto tutorial = Director::Tutorial();
   if (tutorial && tutorial->IsOnboardingRequired()) {

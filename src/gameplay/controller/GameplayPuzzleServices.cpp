@@ -37,10 +37,6 @@ engine::Task<std::shared_ptr<PuzzleSaveData>> GameplayPuzzleServices::GetPuzzleS
   co_return co_await inventory->GetPuzzleSaveDataAsync(std::move(levelID));
 }
 
-void GameplayPuzzleServices::ResetLevelProgress(const std::string& levelID) {
-  if (const auto inventory = Director::Inventory()) inventory->Progress().ResetLevelProgress(levelID);
-}
-
 void GameplayPuzzleServices::LogChunkStarted(const std::string& levelID, int number) {
   AnalyticsHelper::LogChunkStarted(levelID, number);
 }

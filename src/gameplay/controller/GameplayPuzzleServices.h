@@ -12,7 +12,6 @@ class GameplayPuzzleServices final : public PuzzleServices {
   bool IsUndoStepAvailable() override;
   bool IsFastUndoEnabled() override;
   engine::Task<std::shared_ptr<PuzzleSaveData>> GetPuzzleSaveDataAsync(std::string levelID) override;
-  void ResetLevelProgress(const std::string& levelID) override;
   void LogChunkStarted(const std::string& levelID, int number) override;
   void LogChunkCompleted(const std::string& levelID, int number, int undosCount, int doubleTapUndosCount,
                          int deadlocksCount) override;

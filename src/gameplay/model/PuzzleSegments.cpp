@@ -1,6 +1,7 @@
 // The segment flow, saved progress, undo and hint choice, and deadlock of Puzzle.
 #include "gameplay/model/Puzzle.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Quarnel::Pellion {
@@ -43,11 +44,10 @@ void Puzzle::MessageSegmentOpened() {
 
 void Puzzle::RestoreSave() {
   if (savePuzzleData_ == nullptr) return;
-  if (savePuzzleData_->CompletedSegments() >= SegmentsCount()) {
-    services_->ResetLevelProgress(id_);
-    savePuzzleData_->SetCompletedSegments(0);
-  }
-  for (int i = 0; i < savePuzzleData_->CompletedSegments(); ++i) {
+  // A record of every segment is a finished picture whose win was not recorded yet: it comes back whole,
+  // and the start reports its last segment, so that the win follows.
+  const int completed = std::min(savePuzzleData_->CompletedSegments(), SegmentsCount());
+  for (int i = 0; i < completed; ++i) {
     CompleteSegment();
     OpenNextSegment();
   }

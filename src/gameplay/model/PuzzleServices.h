@@ -1,7 +1,7 @@
 #pragma once
-// What the rules ask of the rest of the game: two remote switches, the level's save record, its
-// analytics and the reset of its progress. The rules are plain objects; whoever owns a puzzle supplies
-// these. The defaults answer as if no remote key, inventory or analytics answered.
+// What the rules ask of the rest of the game: two remote switches, the level's save record and its
+// analytics. The rules are plain objects; whoever owns a puzzle supplies these. The defaults answer as if
+// no remote key, inventory or analytics answered.
 #include "engine/async/Task.h"
 
 #include <memory>
@@ -25,8 +25,6 @@ class PuzzleServices {
   virtual engine::Task<std::shared_ptr<PuzzleSaveData>> GetPuzzleSaveDataAsync(std::string /*levelID*/) {
     co_return nullptr;
   }
-  // Takes the level out of the in-progress list and deletes its file.
-  virtual void ResetLevelProgress(const std::string& /*levelID*/) {}
   virtual void LogChunkStarted(const std::string& /*levelID*/, int /*number*/) {}
   virtual void LogChunkCompleted(const std::string& /*levelID*/, int /*number*/, int /*undosCount*/,
                                  int /*doubleTapUndosCount*/, int /*deadlocksCount*/) {}

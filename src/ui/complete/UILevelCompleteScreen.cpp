@@ -1,6 +1,5 @@
 #include "ui/complete/UILevelCompleteScreen.h"
 
-#include "challenge/ChallengeCellStarHandler.h"
 #include "challenge/cells/ChallengeDay.h"
 #include "core/AdvertisingHelper.h"
 #include "core/AnalyticsHelper.h"
@@ -15,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "flow/FinishedLevels.h"
 #include "flow/PlaygroundsManager.h"
 #include "foundation/analytics/IAnalytics.h"
 #include "foundation/events/EventBusExtension.h"
@@ -139,12 +139,8 @@ void UILevelCompleteScreen::RecordCompletion() {
     if (const auto& save = puzzle->Data()->PuzzleSave()) AnalyticsHelper::LogLevelCompleted(id, *save);
   }
   if (inventory == nullptr) return;
-  inventory->Progress().CompleteLevel(id);
-  if (levelType_ != LevelType::Daily) {
-    inventory->Progress().SetIndexPlayedLevel(inventory->Progress().IndexPlayedLevel() + 1);
-  } else if (inventory->General().LastGameplayEntryPoint() == GameplayEntryPoint::DailyChallenge) {
-    ChallengeCellStarHandler::SaveDailyStarType(id, inventory->Challenge());
-  }
+  FinishedLevels::RecordWin(id, levelType_,
+                            inventory->General().LastGameplayEntryPoint() == GameplayEntryPoint::DailyChallenge);
 }
 
 void UILevelCompleteScreen::ChooseView() {

@@ -76,7 +76,6 @@ class CountingServices : public PuzzleServices {
   std::vector<std::string> calls;
   bool IsUndoStepAvailable() override { return undoStep; }
   bool IsFastUndoEnabled() override { return fastUndo; }
-  void ResetLevelProgress(const std::string& levelID) override { calls.push_back("reset " + levelID); }
   void LogChunkStarted(const std::string& levelID, int number) override;
   void LogChunkCompleted(const std::string& levelID, int number, int undos, int doubleTapUndos, int deadlocks) override;
 };

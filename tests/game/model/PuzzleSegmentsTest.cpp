@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -133,16 +134,24 @@ TEST(PuzzleSegments, ReopeningReplaysTheSavedSegmentsWithoutReportingThem) {
   EXPECT_EQ(rig.puzzle.TotalDeadlocks(), 3);
 }
 
-TEST(PuzzleSegments, ARecordClaimingEverySegmentStartsTheLevelAgain) {
-  PuzzleRig rig(Strip(), "forest-3");
-  auto [saver, record] = testing::MakeRecord();
-  record->SetCompletedSegments(3);
-  rig.puzzle.AttachSave(record);
-  rig.puzzle.Initialize();
-  EXPECT_EQ(rig.services.calls, (Strings{"reset forest-3", "chunk started forest-3 1"}));
-  EXPECT_EQ(record->CompletedSegments(), 0);
-  EXPECT_EQ(rig.puzzle.CurrentSegment(), 0);
-  EXPECT_TRUE(rig.recorder.events.empty());
+// A record of every segment (or more) is a finished picture whose win was not yet recorded: it comes
+// back whole and its last segment is reported, so that the win follows; nothing is reset.
+TEST(PuzzleSegments, ARecordOfEverySegmentReopensTheFinishedPictureAndReportsIt) {
+  for (const int saved : {3, 5}) {
+    SCOPED_TRACE(saved);
+    PuzzleRig rig(Strip(), "forest-3");
+    auto [saver, record] = testing::MakeRecord();
+    record->SetCompletedSegments(saved);
+    rig.puzzle.AttachSave(record);
+    rig.puzzle.Initialize();
+    EXPECT_EQ(rig.puzzle.CurrentSegment(), 2);
+    EXPECT_EQ(rig.puzzle.TrianglesLeftToComplete(), 0);
+    const Strings events = rig.recorder.Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Segment 2"), 1);
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.starts_with("Segment"); }), 1);
+    EXPECT_EQ(rig.services.calls.front(), "chunk started forest-3 3");
+  }
 }
 
 // Segment 1 needs nothing from the player: its one triangle is drawn by the game when it opens.
