@@ -35,6 +35,7 @@
 #include "ui/complete/LevelCompleteNextLevel.h"
 #include "ui/complete/UIRateGameScreen.h"
 #include "ui/screens/Loaders.h"
+#include "ui/screens/OfferFlow.h"
 #include "utils/ui/UIScreensBase.h"
 
 #include <fmt/format.h>
@@ -277,6 +278,17 @@ engine::Task<> UILevelCompleteScreen::FinalFlow() {
   }
   const engine::Ref<UILevelCompleteScreen> self = this;
   if (shouldBeShowAdForOpenNextPuzzle) {
+    // As every rewarded button: no network or no video ready says so, and Next works again.
+    if (!UI::IsOnline()) {
+      UI::OpenNoInternet(UI::UINoInternetScreenType::Collection);
+      SetNextInteractable(true);
+      co_return;
+    }
+    if (!AdvertisingHelper::IsRewardedVideoAvailable(AdvertisingKeys::RewardedPlacements::NextPuzzleButton)) {
+      UI::OpenAdvertisingInfo();
+      SetNextInteractable(true);
+      co_return;
+    }
     AdvertisingHelper::TryShowRewardedVideo(AdvertisingKeys::RewardedPlacements::NextPuzzleButton,
                                             [self](Foundation::RewardedVideoResult result) {
                                               if (!self) return;

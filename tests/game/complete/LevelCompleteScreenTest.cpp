@@ -379,6 +379,32 @@ TEST_F(LevelCompleteScreenTest, ARewardedNextLevelTakesAVideoAndNextWorksAgainAf
   EXPECT_EQ(CurrentLevel(), "r3");
 }
 
+// Next into a rewarded level says why no video can be watched, as every rewarded button does, and
+// works again once the pop-up is closed.
+TEST_F(LevelCompleteScreenTest, ARewardedNextLevelWithoutNetworkOrVideoSaysSo) {
+  Enter("a2");
+  auto* screen = Win(kNextPuzzle);
+  ASSERT_NE(screen, nullptr);
+  network.online = false;
+  screen->NextLevelButton_OnClick();
+  Advance(0.5);
+  ASSERT_EQ(Director::UI()->Screens.Count(), 2U);
+  auto* noInternet = dynamic_cast<UI::UINoInternetScreen*>(Director::UI()->Screens.At(1));
+  ASSERT_NE(noInternet, nullptr);
+  EXPECT_TRUE(screen->nextLevelButton->Interactable());
+  noInternet->Hide();
+  Advance(1.0);
+  network.online = true;
+  sdk->SetRewardedOffer(RewardedOffer::None);
+  screen->NextLevelButton_OnClick();
+  Advance(0.5);
+  ASSERT_EQ(Director::UI()->Screens.Count(), 2U);
+  EXPECT_NE(dynamic_cast<UI::UIAdvertisingInfoScreen*>(Director::UI()->Screens.At(1)), nullptr);
+  EXPECT_TRUE(screen->nextLevelButton->Interactable());
+  EXPECT_EQ(CurrentLevel(), "a2");
+  for (const auto& call : AdCalls()) EXPECT_NE(call.rfind("rewarded ", 0), 0U) << call;
+}
+
 TEST_F(LevelCompleteScreenTest, WithNoNextLevelAndInTheCollectionVariantNextReturnsToTheCollection) {
   sdk->SetInterstitialOffer(InterstitialOffer::Shown);
   for (const auto& [level, variant] : {std::pair{"r3", kNextPuzzle}, std::pair{"a1", kToCollection}}) {
