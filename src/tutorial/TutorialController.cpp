@@ -244,7 +244,9 @@ engine::Task<> TutorialController::ShowStartStep(engine::Ref<PuzzleController> p
     ZoomStep()->Reset();
     chosen = ZoomStep();
   } else if (Remote<bool>(RemoteConfigKeys::IsHardHintTutorialAvailable) && total > 3 &&
-             !IsComplete(TutorialType::Hint)) {
+             !IsComplete(TutorialType::Hint) && HintButton::CanGetHint()) {
+    // The hard form holds the board until a hint is used: only while a tap can bring one. Otherwise
+    // the plain form below points at the button and leaves the board free.
     chosen = HardHintStep();
   } else if (total > 2 && !IsComplete(TutorialType::Hint)) {
     chosen = HintStep();

@@ -66,14 +66,22 @@ bool TutorialGameplayHardHintStep::TryShow() {
   const auto settings = Director::GlobalSettings();
   background = settings ? InstantiateOnOverlay(settings->Content().hardTutorialBackground) : nullptr;
   const auto overlay = GameplayOverlay();
-  const engine::Node* root = overlay && overlay->IsAlive() ? &overlay->GetNode() : nullptr;
-  const auto hint = HintButton();
+  engine::Node* root = overlay && overlay->IsAlive() ? &overlay->GetNode() : nullptr;
   TutorialButtons::BringToFront(background.TryGet(), root);
-  TutorialButtons::BringToFront(TutorialButtons::Exists(hint) ? &hint->GetNode() : nullptr, root);
+  const auto hint = HintButton();
+  lifted.Lift(hint, root);
+  // The dark layer holds the board until a hint is used; when a tap can bring none (no hint left, and
+  // no network or no video), it lets go, and the tutorial stays due.
+  if (TutorialButtons::Exists(hint)) {
+    hint->OnHintUnavailable.Connect(this, &TutorialGameplayHardHintStep::Hint_OnUnavailable);
+    hintButton = hint.get();
+  }
   TutorialButtons::BringToFront(Message() != nullptr ? &Message()->GetNode() : nullptr, root);
   TutorialButtons::BringToFront(Hand() != nullptr ? &Hand()->GetNode() : nullptr, root);
   return true;
 }
+
+void TutorialGameplayHardHintStep::Hint_OnUnavailable() { TryHide(); }
 
 void TutorialGameplayHardHintStep::Puzzle_OnSegmentComplete(const PuzzleSegmentCompleteEvent& event) {
   if (!IsLastSegment(event.segmentIndex)) return;
@@ -85,6 +93,10 @@ bool TutorialGameplayHardHintStep::TryHide() {
   if (!TutorialGameplayHintStep::TryHide()) return false;
   engine::Destroy(background);
   background = nullptr;
+  lifted.Restore();
+  if (auto* hint = hintButton.TryGet())
+    hint->OnHintUnavailable.Disconnect(this, &TutorialGameplayHardHintStep::Hint_OnUnavailable);
+  hintButton = nullptr;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The hint tutorials: the hint button comes in and a hand taps it until a hint is used; the hard form
 // darkens everything but the button.
+#include "tutorial/TutorialButtons.h"
 #include "tutorial/TutorialHandStep.h"
 
 #include "gameplay/model/PuzzleEvents.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Object.h"
 
 namespace Quarnel::Pellion {
+
+class HintButton;
 
 class TutorialGameplayHintStep : public TutorialHandStep {
  public:
@@ -33,7 +36,11 @@ class TutorialGameplayHardHintStep final : public TutorialGameplayHintStep {
   engine::Node* Background() const { return background.TryGet(); }
 
  private:
+  void Hint_OnUnavailable();
+
   engine::Ref<engine::Node> background;
+  LiftedButton lifted;
+  engine::Ref<Pellion::HintButton> hintButton;
 };
 
 }  // namespace Quarnel::Pellion

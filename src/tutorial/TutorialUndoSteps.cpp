@@ -76,9 +76,9 @@ bool TutorialGameplayHardUndoStep::TryShow() {
   const auto undo = UndoButton();
   TutorialButtons::Reveal(undo);
   const auto overlay = GameplayOverlay();
-  const engine::Node* root = overlay && overlay->IsAlive() ? &overlay->GetNode() : nullptr;
+  engine::Node* root = overlay && overlay->IsAlive() ? &overlay->GetNode() : nullptr;
   TutorialButtons::BringToFront(background.TryGet(), root);
-  TutorialButtons::BringToFront(TutorialButtons::Exists(undo) ? &undo->GetNode() : nullptr, root);
+  lifted.Lift(undo, root);
   TutorialButtons::BringToFront(Message() != nullptr ? &Message()->GetNode() : nullptr, root);
   TutorialButtons::BringToFront(Hand() != nullptr ? &Hand()->GetNode() : nullptr, root);
   TutorialButtons::SetInteractable(ZoomButton(), false);
@@ -90,6 +90,7 @@ bool TutorialGameplayHardUndoStep::TryHide() {
   if (!TutorialGameplayUndoStep::TryHide()) return false;
   engine::Destroy(background);
   background = nullptr;
+  lifted.Restore();
   TutorialButtons::SetInteractable(ZoomButton(), true);
   TutorialButtons::SetInteractable(HintButton(), true);
   return true;

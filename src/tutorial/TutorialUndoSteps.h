@@ -2,6 +2,7 @@
 // The undo tutorials: a hand taps the undo button until the wrong lines are gone (the hard form also
 // darkens everything but the button), or, in the dynamic form, until an undo is made, with the board
 // locked for its first seconds.
+#include "tutorial/TutorialButtons.h"
 #include "tutorial/TutorialHandStep.h"
 
 #include "gameplay/model/PuzzleEvents.h"
@@ -35,6 +36,7 @@ class TutorialGameplayHardUndoStep final : public TutorialGameplayUndoStep {
 
  private:
   engine::Ref<engine::Node> background;
+  LiftedButton lifted;
 };
 
 class TutorialDynamicUndoStep final : public TutorialHandStep {

@@ -246,6 +246,20 @@ class AssistJourney : public TutorialJourney, public testing::WithParamInterface
     EXPECT_LT(fingertip->y, middle.y) << size;
   }
 
+  // Closes the pop-up on show with one of its buttons; false when there is none.
+  bool ClosePopUp(const std::string& component) {
+    const auto popUps = WithComponent(component);
+    if (popUps.empty()) return false;
+    const std::string path = popUps[0]["path"].get<std::string>();
+    for (const auto& button : WithComponent("Button")) {
+      if (button["path"].get<std::string>().starts_with(path + "/") && button.value("pressable", false)) {
+        Tap(Center(button), 10);
+        return StepUntil([&] { return WithComponent(component).empty(); }, 300);
+      }
+    }
+    return false;
+  }
+
   std::string level;
   std::string lang = "en";
   std::string size = "540x1080";
@@ -426,6 +440,66 @@ TEST_F(AssistJourney, QuittingDuringALockingStepLeavesAGameThatGoesOn) {
     EXPECT_TRUE(undo[0].value("pressable", false)) << c.name;
     Quit();
   }
+}
+
+// A player with no hint left, offline or with no video to watch, whose hint tutorial is not done: every
+// level start can be finished by touches, and so after a restart. The hard hint tutorial, which holds
+// the board until a hint is used, is not shown then; when the network goes while it shows, a tap on the
+// hint button opens the pop-up and the board is let go.
+TEST_F(AssistJourney, NoHintAndNoWayToOneNeverHoldsTheBoard) {
+  const Json remote = Remote({{"hard_tutor_use_hint", true}});
+  const auto ids = testkit::ProgressionLevelIds();
+  struct Way {
+    const char* name;
+    Json set;
+  };
+  for (const Way& way : {Way{"offline", {{"online", false}}}, Way{"no video", {{"rewarded", "none"}}}}) {
+    SCOPED_TRACE(way.name);
+    savesFolder = std::string("saves-") + way.name;
+    WriteSaves(4, 4, {{"Onboarding", 1}, {"Collection", 1}});
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run);
+      Launch(remote);
+      ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
+      Director::Inventory()->General().SetHintsCount(0);
+      host->Set(way.set);
+      Step(30);
+      level = ids.at(4 + static_cast<std::size_t>(run));
+      host->Enter(level);
+      ASSERT_TRUE(WaitForBoard(level)) << "the board is held";
+      EXPECT_FALSE(HasDarkLayer());
+      ASSERT_TRUE(StepUntil([&] { return Bubble() == kHint; }, 300));
+      // The plain tutorial points at the button; a tap opens the pop-up that says why no hint comes.
+      ASSERT_TRUE(TapComponent("HintButton", 30));
+      ASSERT_TRUE(ClosePopUp(way.set.contains("online") ? "UINoInternetScreen" : "UIAdvertisingInfoScreen"));
+      FinishLevel();
+      ASSERT_TRUE(WaitForWinScreen());
+      EXPECT_FALSE(IsComplete(TutorialType::Hint));
+      Quit();
+    }
+  }
+
+  // Shown while a video could be had; the network goes, and the hint button's pop-up lets the board go.
+  savesFolder = "saves-lost-network";
+  WriteSaves(4, 4, {{"Onboarding", 1}, {"Collection", 1}});
+  Launch(remote);
+  ASSERT_TRUE(StepUntil([&] { return Director::Content() != nullptr; }, 600));
+  Director::Inventory()->General().SetHintsCount(0);
+  host->Set({{"rewarded", "earned"}});
+  Step(30);
+  level = ids.at(4);
+  host->Enter(level);
+  ASSERT_TRUE(WaitForLevel());
+  ASSERT_TRUE(StepUntil([&] { return Bubble() == kHint && HasDarkLayer(); }, 300));
+  Step(30);
+  EXPECT_TRUE(Board()["blocked"].get<bool>());
+  host->Set({{"online", false}});
+  ASSERT_TRUE(TapComponent("HintButton", 30));
+  ASSERT_TRUE(ClosePopUp("UINoInternetScreen"));
+  Step(30);
+  EXPECT_FALSE(HasDarkLayer());
+  FinishLevel();
+  ASSERT_TRUE(WaitForWinScreen());
 }
 
 }  // namespace

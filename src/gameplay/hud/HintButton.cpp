@@ -119,6 +119,10 @@ void HintButton::OnClick() {
   AnalyticsHelper::LogUseHint(Hud::RunningLevelId());
 }
 
+bool HintButton::CanGetHint() {
+  return SavedHints() > 0 || (UI::IsOnline() && AdvertisingHelper::IsRewardedVideoAvailable(kPlacement));
+}
+
 void HintButton::ShowRewardedOffer() {
   if (!UI::IsOnline()) {
     UI::OpenNoInternet(UI::UINoInternetScreenType::Gameplay);
@@ -126,7 +130,9 @@ void HintButton::ShowRewardedOffer() {
     UI::OpenAdvertisingInfo();
   } else {
     AdvertisingHelper::TryShowRewardedVideo(kPlacement, OnRewardedVideo);
+    return;
   }
+  OnHintUnavailable.Emit();
 }
 
 }  // namespace Quarnel::Pellion

@@ -3,6 +3,7 @@
 // a rewarded video that brings more. Its counter follows the saved hint count.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Signal.h"
 
 namespace engine {
 class Animator;
@@ -38,6 +39,11 @@ class HintButton final : public engine::Component {
   void OnHintsCountChanged(const HintsCountChangedEvent& event);
   void OnClick();
 
+  // Whether a tap can bring a hint now: one is left, or a rewarded video can be watched for more.
+  static bool CanGetHint();
+  // After a tap that could bring no hint: "No_Internet" or "Advertising_Info" is open instead.
+  engine::Signal<> OnHintUnavailable;
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -48,7 +54,7 @@ class HintButton final : public engine::Component {
   engine::Animator* Animator();
   engine::ui::Button* Button();
   void UpdateAvailability(int count);
-  static void ShowRewardedOffer();
+  void ShowRewardedOffer();
 };
 
 }  // namespace Quarnel::Pellion

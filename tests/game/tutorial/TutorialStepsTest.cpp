@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace leveltest {
 namespace {
 
@@ -319,6 +322,111 @@ TEST_F(TutorialStepsTest, TheHardUndoStepDrawsTheButtonOverTheDarkLayer) {
   Frame(30);
   EXPECT_TRUE(hint->IsInteractable());
   EXPECT_EQ(step->Background(), nullptr);
+}
+
+// The index path of a node from its root: a node drawn later has the larger path.
+std::vector<std::size_t> DrawPath(const engine::Node* node) {
+  std::vector<std::size_t> path;
+  for (; node != nullptr && node->Parent() != nullptr; node = node->Parent())
+    path.insert(path.begin(), node->SiblingIndex());
+  return path;
+}
+bool DrawnOver(const engine::Node* a, const engine::Node* b) { return DrawPath(a) > DrawPath(b); }
+
+// The hard steps bring only the button they point at over the dark layer: the buttons beside it in its
+// bar stay behind the layer. The button keeps its place on screen, and goes back into its bar at the end.
+TEST_F(TutorialStepsTest, TheHardStepsLiftOnlyTheirButtonOverTheDarkLayer) {
+  engine::ui::RectTransform& barRect = engine::ui::kit::Fill(*overlay, "Bar");
+  barRect.SetAnchorMin({0, 0});
+  barRect.SetAnchorMax({1, 0});
+  barRect.SetSizeDelta({0, 300});
+  barRect.SetAnchoredPosition({0, 150});
+  engine::Node* bar = &barRect.GetNode();
+  for (engine::Node* button : {&undo->GetNode(), &hint->GetNode(), &zoom->GetNode()}) button->SetParent(bar, false);
+  const Level level = StartLevel("kite", Kite());
+  AddInput();
+  Frame();
+  Director::Inventory()->General().SetHintsCount(2);
+  DrawWrong(level);
+  auto hardUndo = std::make_shared<TutorialGameplayHardUndoStep>();
+  auto hardHint = std::make_shared<TutorialGameplayHardHintStep>();
+  struct Case {
+    std::shared_ptr<ITutorialStep> step;
+    std::function<engine::Node*()> background;
+    engine::Node* lit;
+    std::vector<engine::Node*> behind;
+  };
+  const std::vector<Case> cases = {
+      {hardUndo, [&] { return hardUndo->Background(); }, &undo->GetNode(), {&hint->GetNode(), &zoom->GetNode()}},
+      {hardHint, [&] { return hardHint->Background(); }, &hint->GetNode(), {&undo->GetNode(), &zoom->GetNode()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lit->Name());
+    const std::size_t index = c.lit->SiblingIndex();
+    const auto corners = engine::ui::RectTransform::Of(*c.lit).WorldCorners();
+    c.step->TryShow();
+    Frame(30);
+    engine::Node* background = c.background();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(DrawnOver(c.lit, background));
+    for (const engine::Node* other : c.behind) EXPECT_TRUE(DrawnOver(background, other)) << other->Name();
+    const auto lifted = engine::ui::RectTransform::Of(*c.lit).WorldCorners();
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(lifted[i].x, corners[i].x, 1e-3F);
+      EXPECT_NEAR(lifted[i].y, corners[i].y, 1e-3F);
+    }
+    c.step->TryHide();
+    Frame(30);
+    EXPECT_EQ(c.lit->Parent(), bar);
+    EXPECT_EQ(c.lit->SiblingIndex(), index);
+  }
+}
+
+// With no hint left and no video to watch, a tap on the hint button opens its pop-up and the hard hint
+// step lets the board go, the tutorial still due. A tap that can spend a hint completes it as before.
+TEST_F(TutorialStepsTest, TheHardHintStepLetsGoWhenNoHintCanBeHad) {
+  const Level level = StartLevel("kite", Kite());
+  AddInput();
+  Frame();
+  Director::Inventory()->General().SetHintsCount(0);
+  auto hard = std::make_shared<TutorialGameplayHardHintStep>();
+  ASSERT_TRUE(hard->TryShow());
+  Frame(30);
+  ASSERT_NE(hard->Background(), nullptr);
+  hint->OnClick();
+  EXPECT_EQ(hard->State(), TutorialStepState::Hidden);
+  Frame(30);
+  EXPECT_EQ(hard->Background(), nullptr);
+  EXPECT_FALSE(Save().IsComplete(TutorialType::Hint));
+  Drag(level, 0, 1);
+  EXPECT_TRUE(level.view->HasLine(0, 1));
+
+  Director::Inventory()->General().SetHintsCount(1);
+  ASSERT_TRUE(hard->TryShow());
+  Frame(30);
+  hint->OnClick();
+  EXPECT_EQ(hard->State(), TutorialStepState::Hidden);
+  EXPECT_TRUE(Save().IsComplete(TutorialType::Hint));
+  Frame(30);
+}
+
+// The level start picks the hard hint tutorial only while a tap can bring a hint; otherwise the plain
+// one, which leaves the board free.
+TEST_F(TutorialStepsTest, TheHardHintTutorialIsPickedOnlyWhenAHintCanBeHad) {
+  Remote({{"hard_tutor_use_hint", true}, {"zoom_tutorial_levels_count_from", 50}});
+  Save().Complete(TutorialType::Onboarding);
+  TutorialController controller;
+  CompleteLevels(4);
+  Director::Inventory()->General().SetHintsCount(0);
+  const Level first = StartLevel("kite", Kite());
+  Frame(5);
+  EXPECT_EQ(controller.CurrentStep(), TutorialController::HintStep());
+  engine::Destroy(first.board);
+  Frame(30);
+  Director::Inventory()->General().SetHintsCount(1);
+  StartLevel("second", Kite());
+  Frame(5);
+  EXPECT_EQ(controller.CurrentStep(), TutorialController::HardHintStep());
 }
 
 // The dynamic undo step locks the board for three seconds; the timer or an undo lifts the lock once.
