@@ -129,9 +129,12 @@ engine::Task<> SceneDiorama::Open(engine::CancellationToken token) {
   CancelActiveAction();
   activeActionCTS.emplace(engine::CancellationTokenSource::CreateLinked({token, DestroyToken()}));
   const engine::CancellationToken actionToken = activeActionCTS->Token();
+  openingUnfinished_ = true;
 
   co_await HandleElementsStates(actionToken);
   if (!actionToken.IsCancellationRequested()) co_await CompleteAsyncIfNeeded(actionToken);
+  // A newer opening cancelled this one and answers for itself.
+  if (!actionToken.IsCancellationRequested()) openingUnfinished_ = false;
 }
 
 engine::Task<> SceneDiorama::HandleElementsStates(engine::CancellationToken token) {

@@ -42,6 +42,9 @@ class SceneDiorama : public engine::Component {
   // The opening sequence; a new one cancels the running one. Raises engine::InvalidOperationError without
   // a descriptor.
   engine::Task<> Open(engine::CancellationToken token);
+  // An opening began and was cut short before its end (the tab closed, say): the elements it had not
+  // reached still wait for theirs.
+  bool IsOpeningUnfinished() const { return openingUnfinished_; }
 
   // Whether a tap at this point of the screen (0 to 1 on both axes) hits the element of the level to play
   // now, through the diorama's camera; if so `level` is that level, else null.
@@ -82,6 +85,7 @@ class SceneDiorama : public engine::Component {
 
   std::optional<engine::CancellationTokenSource> activeActionCTS;
   std::shared_ptr<const SceneDioramaDescriptor> descriptor_;
+  bool openingUnfinished_ = false;
 };
 
 }  // namespace Quarnel::Pellion::Scenes

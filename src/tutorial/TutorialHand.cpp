@@ -22,16 +22,6 @@ void TutorialHand::Awake() {
   RegisterAnimationEvent(HideEndEvent, [this](const engine::AnimationEvent& /*event*/) { OnHideAnimationEnd(); });
 }
 
-void TutorialHand::OnEnable() {
-  // The animator starts again in its first state when enabled: a tapping hand goes on tapping.
-  if (state_ != HandState::Shown || animator == nullptr) return;
-  if (!action.empty()) {
-    animator->SetTrigger(action);
-  } else {
-    animator->Play("Shown");
-  }
-}
-
 void TutorialHand::Fire(const std::string& trigger) {
   if (animator != nullptr) animator->SetTrigger(trigger);
 }

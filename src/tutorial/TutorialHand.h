@@ -96,7 +96,6 @@ class TutorialHand final : public engine::Component, public engine::AnimationEve
 
  protected:
   void Awake() override;
-  void OnEnable() override;
   void Update() override;
 
  private:

@@ -136,12 +136,41 @@ TEST_F(Animating, DestroyingTheAnimatorDuringItsOwnEventIsClean) {
   EXPECT_EQ(GetEngine().GetAnimators().Count(), 0U);
 }
 
-TEST_F(Animating, DeactivatingRestartsInTheDefaultStateAndAnEventWithoutReceiverWarns) {
-  animator->SetTrigger("Show");
-  Frame(5);
+// Hidden and shown again, an animator goes on where it stood: a finished clip stays at its end, one
+// cut short ends with its events, a trigger set while hidden is taken once shown, and both ways of
+// hiding (the node, the component) keep it.
+TEST_F(Animating, HiddenAndShownAgainItGoesOnWhereItStoodAndAnEventWithoutReceiverWarns) {
+  animator->SetTrigger("Hide");
+  Frame(20);
+  EXPECT_EQ(events, std::vector<std::string>{"hidden"});
   root->SetActive(false);
   root->SetActive(true);
-  EXPECT_EQ(animator->CurrentState(), "Hidden");
+  Frame(3);
+  EXPECT_EQ(animator->CurrentState(), "Hide");
+  EXPECT_EQ(panel->LocalPosition().y, 0);
+  EXPECT_EQ(events.size(), 1U);
+
+  animator->SetTrigger("Show");
+  Frame(20);
+  root->SetActive(false);
+  Frame(30);
+  EXPECT_EQ(events, (std::vector<std::string>{"hidden", "half"}));
+  root->SetActive(true);
+  EXPECT_EQ(animator->CurrentState(), "Show");
+  Frame(20);
+  ASSERT_GE(events.size(), 3U);
+  EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
+            (std::vector<std::string>{"hidden", "half", "shown"}));
+  EXPECT_EQ(panel->LocalPosition().y, 1);
+
+  animator->SetEnabled(false);
+  animator->SetTrigger("Hide");
+  Frame(5);
+  EXPECT_EQ(animator->CurrentState(), "Idle");
+  animator->SetEnabled(true);
+  Frame(20);
+  EXPECT_EQ(events.back(), "hidden");
+  EXPECT_EQ(panel->LocalPosition().y, 0);
 
   auto lonely = std::make_shared<AnimationClip>("Lonely", 0);
   lonely->AddEvent(0, "Nobody");

@@ -3,15 +3,26 @@
 #include "GameJourney.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshCollider.h"
+#include "engine/render/Png.h"
+#include "engine/render/Raycast.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/DioramaActionHandler.h"
 #include "scenes/SceneDiorama.h"
+#include "scenes/SceneDioramaCameraController.h"
+#include "scenes/SceneDioramaElement.h"
+#include "scenes/ui/UISceneSolvePieceButton.h"
+#include "testkit/ShippedLevels.h"
+
+#include <fmt/format.h>
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -341,6 +352,308 @@ TEST_F(ScenesJourney, ScenesAndTabsSwitchedAsFastAsTapsGoLeaveOneDiorama) {
   EXPECT_TRUE(dioramas.front()->GetNode().ActiveInHierarchy());
   EXPECT_NE(Saved("scenesData").find(R"("_lastOpenedScene":"sky")"), std::string::npos);
   EXPECT_EQ(Step(1)["errors"], Json::array());
+}
+
+// --- leaving the tab while something on it moves ---
+
+// What moves on the tab when the player leaves it.
+enum class Moment { Unlock, Completion, Opening, Switch, Appearance };
+
+struct MomentCase {
+  const char* name;
+  Moment moment;
+  // The level that a tap on the lit piece and a press of the button start at the end; empty: none.
+  const char* next;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+// The frames into the moving thing at which the player taps another tab; -1 never leaves.
+constexpr int kLeaveAt[] = {-1, 0, 5, 10, 45, 80, 200};
+
+class ScenesLeftMidway : public ScenesJourney, public testing::WithParamInterface<MomentCase> {
+ protected:
+  static std::string Quoted(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const auto& id : ids) out += std::string(out.empty() ? "" : ",") + "\"" + id + "\"";
+    return out;
+  }
+  // The saves of each moment: the intro met, the daily puzzles already open, the farm shown last.
+  void Seed(Moment moment) {
+    SeedPlayer();
+    SeedIntroDone();
+    NoRating();
+    auto levels = testkit::ProgressionLevelIds();
+    const bool harbourOpen = moment == Moment::Unlock || moment == Moment::Switch;
+    levels.resize(harbourOpen ? 12 : 4);
+    std::string farm = R"("cow":{"_state":1})";
+    if (moment == Moment::Opening) levels.push_back("cow");
+    if (moment == Moment::Completion) {
+      for (const char* piece : {"cow", "pig", "sheep", "goat", "chicken", "ox"}) levels.push_back(piece);
+      farm = R"("cow":{"_state":32768},"pig":{"_state":32768},"sheep":{"_state":32768},)"
+             R"("goat":{"_state":32768},"chicken":{"_state":32768},"ox":{"_state":1})";
+    }
+    Write(data.Path() / "Saves" / "progressData", R"({"_levelsInProgress":[],"_completedLevels":[)" + Quoted(levels) +
+                                                      R"(],"_totalLevelsCompleteCount":)" +
+                                                      std::to_string(levels.size()) + "}");
+    Write(data.Path() / "Saves" / "challengeData", R"({"_isChallengeUnlocked":true})");
+    // The harbour's card already shows it open before a switch to it; before the unlock it is locked.
+    const std::string ocean =
+        moment == Moment::Switch ? R"(,"ocean":{"_diorama":{},"_selection":{"_selectionButtonState":2}})" : "";
+    Write(data.Path() / "Saves" / "scenesData",
+          R"({"_isIntroComplete":true,"_lastOpenedScene":"farm","_scenes":{"farm":{"_diorama":{"_state":1,)"
+          R"("_elements":{)" +
+              farm + R"(}},"_selection":{"_selectionButtonState":2}})" + ocean + "}}");
+  }
+  UISceneSolvePieceButton* Button() {
+    return host->App().GetEngine().Scenes().FindObjectOfType<UISceneSolvePieceButton>(true);
+  }
+  // Plays the moment up to its first frame: the frame after which "N frames into it" counts.
+  void Begin(Moment moment) {
+    OpenScenesTab();
+    if (moment == Moment::Unlock || moment == Moment::Completion) return;
+    if (moment == Moment::Opening) {
+      ASSERT_TRUE(StepUntil([&] { return Diorama() != nullptr && Diorama()->GetNode().ActiveInHierarchy(); }, 600));
+      return;
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] { return Button() != nullptr && Button()->GetViewState() == UISceneSolvePieceButton::ViewState::Showing; },
+        900));
+    if (moment == Moment::Appearance) return;
+    ASSERT_TRUE(StepUntil([&] { return Button()->GetViewState() == UISceneSolvePieceButton::ViewState::Shown; }, 120));
+    Step(30);
+    const Json card = Object("MainMenu/SafeArea/Tabs/Scenes/Selection/Content/Scene ocean/Card")["rect"];
+    ASSERT_TRUE(card.is_array());
+    TapAt(card[0].get<double>() + card[2].get<double>() / 2, card[1].get<double>() + card[3].get<double>() / 2, 0);
+  }
+  // A tap on a bar button as soon as a finger can: down in this frame, up in the next.
+  void TapBar(const std::string& tab) {
+    const Json r = Object("MainMenu/SafeArea/BottomBar/Buttons/" + tab)["rect"];
+    ASSERT_TRUE(r.is_array()) << tab;
+    TapAt(r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2, 0);
+  }
+  // The row of the four cards, as the screen shows it.
+  engine::Image Cards() {
+    const Json row = Object("MainMenu/SafeArea/Tabs/Scenes/Selection")["rect"];
+    const engine::Image screen = host->Device().Capture();
+    engine::Image cards;
+    if (!row.is_array()) return cards;
+    const int x0 = std::max(0, static_cast<int>(row[0].get<double>()));
+    const int y0 = std::max(0, static_cast<int>(row[1].get<double>()));
+    const int x1 = std::min(screen.size.x, static_cast<int>(row[0].get<double>() + row[2].get<double>()));
+    const int y1 = std::min(screen.size.y, static_cast<int>(row[1].get<double>() + row[3].get<double>()));
+    cards.size = {x1 - x0, y1 - y0};
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const auto c = screen.At(x, y);
+        cards.rgba.insert(cards.rgba.end(), {c.r, c.g, c.b, c.a});
+      }
+    }
+    return cards;
+  }
+  // Pixels that differ by more than a rounding between two pictures of the row (all, when the sizes do).
+  static int Differing(const engine::Image& a, const engine::Image& b) {
+    if (a.size != b.size) return a.size.x * a.size.y + 1;
+    int count = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        if (std::abs(static_cast<int>(a.rgba[i + c]) - static_cast<int>(b.rgba[i + c])) > 6) {
+          ++count;
+          break;
+        }
+      }
+    }
+    return count;
+  }
+  // The lit piece of the shown diorama: its element's node name, or empty.
+  std::string LitPiece() {
+    auto* diorama = Diorama();
+    if (diorama == nullptr) return {};
+    for (const auto& ref : diorama->interactiveElements) {
+      const auto* element = ref.TryGet();
+      if (element != nullptr && element->State() == Quarnel::Pellion::Scenes::SceneDioramaElementState::Next) {
+        return element->GetNode().Name();
+      }
+    }
+    return {};
+  }
+};
+
+// Left 0 to 200 frames into it and come back, each moment ends as one never left does: the same cards
+// to the pixel, the same saves, the next piece lit and started by a tap, the button started by a press.
+TEST_P(ScenesLeftMidway, EndsAsIfNeverLeft) {
+  const MomentCase& c = GetParam();
+  const char* shots = std::getenv("GLINTORA_SCENES_SHOT_DIR");
+  engine::Image stayedCards;
+  Json stayedSaves;
+  for (std::size_t run = 0; run < std::size(kLeaveAt); ++run) {
+    const int leaveAt = kLeaveAt[run];
+    SCOPED_TRACE(leaveAt < 0 ? std::string("never left") : fmt::format("left {} frames in", leaveAt));
+    Quit();
+    std::filesystem::remove_all(data.Path() / "Saves");
+    Seed(c.moment);
+    Start("540x1080");
+    Begin(c.moment);
+    if (HasFatalFailure()) return;
+    if (leaveAt >= 0) {
+      Step(leaveAt);
+      TapBar("Collection");
+      Step(60);
+      TapBar("Scenes");
+    }
+    // Long enough for the slowest: the diorama's opening and the completion after it.
+    Step(420);
+    const engine::Image cards = Cards();
+    Json saves = Json::parse(Saved("scenesData"), nullptr, false);
+    if (shots != nullptr) {
+      engine::WritePng(cards,
+                       std::filesystem::path(shots) /
+                           fmt::format("cards-{}-{}.png", c.name, leaveAt < 0 ? "stayed" : std::to_string(leaveAt)));
+    }
+    if (leaveAt < 0) {
+      stayedCards = cards;
+      stayedSaves = saves;
+    } else {
+      EXPECT_LE(Differing(cards, stayedCards), cards.size.x * cards.size.y / 500) << "the cards differ";
+      EXPECT_EQ(saves, stayedSaves);
+    }
+    EXPECT_EQ(Step(1)["errors"], Json::array());
+
+    auto* button = Button();
+    ASSERT_NE(button, nullptr);
+    if (std::string(c.next).empty()) {
+      EXPECT_EQ(LitPiece(), "");
+      EXPECT_NE(button->GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+      continue;
+    }
+    // Both ways to the next level work; one of them is taken for real, by turns.
+    const std::string lit = LitPiece();
+    ASSERT_FALSE(lit.empty()) << "no piece is lit";
+    const glm::vec2 at = OnScreen(lit);
+    std::shared_ptr<const Quarnel::Pellion::LevelPreset> tapped;
+    EXPECT_TRUE(Diorama()->IsNextLevelClick({at.x / width, 1 - at.y / height}, tapped));
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->ID(), c.next);
+    EXPECT_EQ(button->GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+    EXPECT_TRUE(button->IsInteractable());
+    if (run % 2 == 0) {
+      TapAt(at.x, at.y);
+    } else {
+      TapSolvePiece();
+    }
+    EXPECT_TRUE(StepUntil([&] { return Board()["level"] == c.next; }, 600)) << (run % 2 == 0 ? "tap" : "press");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ScenesLeftMidway,
+                         testing::Values(MomentCase{"unlock", Moment::Unlock, "cow"},
+                                         MomentCase{"completion", Moment::Completion, ""},
+                                         MomentCase{"opening", Moment::Opening, "pig"},
+                                         MomentCase{"switch", Moment::Switch, "whale"},
+                                         MomentCase{"appearance", Moment::Appearance, "cow"}),
+                         [](const testing::TestParamInfo<MomentCase>& info) { return std::string(info.param.name); });
+
+// A tap scan over each diorama, from the front and turned half round, two pieces restored and the
+// third lit: a tap starts a level exactly where the lit piece (its body or the air about its marker) is
+// the nearest thing under the finger. Ground, decor and the other pieces in front of it stop the tap.
+TEST_F(ScenesJourney, ATapScanStartsALevelOnlyWhereTheLitPieceIsInFront) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> scenes{
+      {"farm", {"cow", "pig", "sheep"}},
+      {"ocean", {"whale", "blowfish", "spiral-shell"}},
+      {"forest", {"deer", "hedgehog", "chipmunk"}},
+      {"sky", {"satellite", "telescope", "globe-europe-africa"}}};
+  for (const auto& [scene, pieces] : scenes) {
+    SCOPED_TRACE(scene);
+    Quit();
+    std::filesystem::remove_all(data.Path() / "Saves");
+    SeedPlayer();
+    SeedIntroDone();
+    NoRating();
+    auto levels = testkit::ProgressionLevelIds();
+    levels.resize(30);
+    levels.push_back(pieces[0]);
+    levels.push_back(pieces[1]);
+    std::string done;
+    for (const auto& id : levels) done += std::string(done.empty() ? "" : ",") + "\"" + id + "\"";
+    Write(data.Path() / "Saves" / "progressData",
+          R"({"_levelsInProgress":[],"_completedLevels":[)" + done + R"(],"_totalLevelsCompleteCount":32})");
+    Write(data.Path() / "Saves" / "challengeData", R"({"_isChallengeUnlocked":true})");
+    std::string cards;
+    for (const char* id : {"farm", "ocean", "forest", "sky"}) {
+      cards +=
+          fmt::format(R"({}"{}":{{"_selection":{{"_selectionButtonState":2}}{}}})", cards.empty() ? "" : ",", id,
+                      id == scene ? fmt::format(R"(,"_diorama":{{"_state":1,"_elements":{{"{}":{{"_state":32768}},)"
+                                                R"("{}":{{"_state":32768}},"{}":{{"_state":1}}}}}})",
+                                                pieces[0], pieces[1], pieces[2])
+                                  : std::string());
+    }
+    Write(data.Path() / "Saves" / "scenesData",
+          fmt::format(R"({{"_isIntroComplete":true,"_lastOpenedScene":"{}","_scenes":{{{}}}}})", scene, cards));
+    Start("540x1080");
+    OpenScenesTab();
+    ASSERT_TRUE(StepUntil([&] { return Diorama() != nullptr && !SolvePiece().is_null(); }, 900));
+    Step(120);
+    auto* diorama = Diorama();
+    ASSERT_NE(diorama->Descriptor(), nullptr);
+    ASSERT_EQ(diorama->Descriptor()->ID(), scene);
+    const engine::Node* lit = diorama->GetNode().Find("Stage/World/Element 3");
+    ASSERT_NE(lit, nullptr);
+    const Json view = Object("MainMenu/SafeArea/Tabs/Scenes/View")["rect"];
+    ASSERT_TRUE(view.is_array());
+    for (const float turn : {0.0F, 180.0F}) {
+      SCOPED_TRACE(turn);
+      diorama->CameraController()->Rotate(turn);
+      Step(2);
+      // What the finger would touch first: the ground's and decor's surfaces as drawn, and the pieces'
+      // bodies as they take taps.
+      std::vector<std::pair<const engine::Node*, const engine::Mesh*>> surfaces;
+      for (auto* renderer : diorama->GetNode().GetComponentsInChildren<engine::MeshRenderer>()) {
+        const engine::Node& node = renderer->GetNode();
+        if (node.GetComponentInParent<Quarnel::Pellion::Scenes::SceneDioramaElement>() == nullptr ||
+            node.GetComponentInParent<Quarnel::Pellion::Scenes::SceneDioramaElement>()->Type() !=
+                Quarnel::Pellion::Scenes::SceneDioramaElementType::Interactive) {
+          if (renderer->GetMesh()) surfaces.emplace_back(&node, renderer->GetMesh().get());
+        }
+      }
+      for (auto* collider : diorama->GetNode().GetComponentsInChildren<engine::MeshCollider>()) {
+        const auto* owner = collider->GetNode().GetComponentInParent<Quarnel::Pellion::Scenes::SceneDioramaElement>();
+        if (owner != nullptr && owner->Type() == Quarnel::Pellion::Scenes::SceneDioramaElementType::Interactive &&
+            collider->GetMesh()) {
+          surfaces.emplace_back(&collider->GetNode(), collider->GetMesh().get());
+        }
+      }
+      const engine::Camera* camera = DioramaCamera();
+      int started = 0;
+      int wrong = 0;
+      for (double y = view[1].get<double>() + 4; y < view[1].get<double>() + view[3].get<double>(); y += 9) {
+        for (double x = view[0].get<double>() + 4; x < view[0].get<double>() + view[2].get<double>(); x += 9) {
+          const engine::Ray ray = camera->ScreenPointToRay({x, height - y});
+          const engine::Node* nearest = nullptr;
+          float distance = 1000;
+          for (const auto& [node, mesh] : surfaces) {
+            const auto hit = engine::RaycastMesh(ray, *mesh, node->WorldMatrix(), distance);
+            if (hit && hit->distance < distance) {
+              distance = hit->distance;
+              nearest = node;
+            }
+          }
+          const bool litInFront = nearest != nullptr && (nearest == lit || nearest->IsChildOf(lit));
+          std::shared_ptr<const Quarnel::Pellion::LevelPreset> level;
+          const bool starts = diorama->IsNextLevelClick({x / width, 1 - y / height}, level);
+          if (starts) ++started;
+          if (starts != litInFront || (starts && level->ID() != pieces[2])) {
+            ++wrong;
+            if (wrong <= 5)
+              ADD_FAILURE() << "at " << x << "," << y << ": starts " << starts << ", in front "
+                            << (nearest != nullptr ? nearest->Name() : "nothing");
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(started, 0) << "the lit piece takes no tap";
+      diorama->CameraController()->Rotate(-turn);
+    }
+  }
 }
 
 }  // namespace

@@ -416,7 +416,11 @@ void BuildDiorama(engine::Scene& /*scene*/, const DioramaModel& model) {
   for (const auto& [name, shapes] : {std::pair{"Ground", &model.ground}, std::pair{"Decor", &model.decor}}) {
     if (shapes->Empty()) continue;
     Node* node = Node::Create(name, world);
-    Draw(*node, shapes->Build(), materials.solid);
+    const auto mesh = shapes->Build();
+    Draw(*node, mesh, materials.solid);
+    // Ground and decor stop a tap as the pieces do: a roof in front of a lit piece hides it from the finger.
+    node->SetLayer(engine::LayerNamed(Scenes::SceneDioramaCameraController::SceneLayer));
+    node->AddComponent<engine::MeshCollider>()->SetMesh(mesh);
     auto* decor = node->AddComponent<Scenes::SceneDioramaElement>();
     diorama->environmentElements.emplace_back(decor);
   }

@@ -94,8 +94,7 @@ bool Animator::IsStateFinished() const {
 
 void Animator::OnEnable() {
   Animators::Current().Add(*this);
-  ResetAllTriggers();
-  if (controller_ && !controller_->States().empty()) Enter(0, 0);
+  if (state_ < 0 && controller_ && !controller_->States().empty()) Enter(0, 0);
 }
 
 void Animator::OnDisable() { Animators::Current().Remove(*this); }

@@ -3,7 +3,11 @@
 // trigger takes its transition (and is used up), the state's clip is sampled into the nodes below, and
 // the clip's events are sent to the handlers registered on this node's components. Each event is sent
 // once per pass of the clip, also when a frame steps past it or past the end (an end event always
-// arrives when the clip ends). Enabling an animator starts it again in its default state.
+// arrives when the clip ends). An animator enters its default state when it is first enabled; disabled
+// and enabled again (its node hidden and shown, say) it goes on from where it stood, in the state that
+// its transitions reached, at the same time into the clip and with the triggers set meanwhile, so that
+// a transition finished stays finished and one cut short by the hiding ends, with its events, once shown.
+// A replay is asked for by name (`Play`).
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

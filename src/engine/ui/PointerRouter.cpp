@@ -46,6 +46,7 @@ void PointerRouter::Move(int pointerId, glm::vec2 position) {
   if (position == e.position) return;
   e.delta = position - e.position;
   e.position = position;
+  if (pointer.press.Alive()) pointer.press.receiver->OnPointerMove(e);
   if (!e.dragging) {
     if (glm::distance(position, e.pressPosition) < threshold_) return;
     e.dragging = true;

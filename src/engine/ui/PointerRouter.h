@@ -39,6 +39,8 @@ class PointerReceiver {
   virtual void OnPotentialDrag(const PointerEvent& /*e*/) {}
   virtual void OnPointerDown(const PointerEvent& /*e*/) {}
   virtual void OnPointerUp(const PointerEvent& /*e*/) {}
+  // The finger that pressed this receiver moved, dragging or not: a receiver can tell when it left.
+  virtual void OnPointerMove(const PointerEvent& /*e*/) {}
   virtual void OnPointerClick(const PointerEvent& /*e*/) {}
   virtual void OnBeginDrag(const PointerEvent& /*e*/) {}
   virtual void OnDrag(const PointerEvent& /*e*/) {}

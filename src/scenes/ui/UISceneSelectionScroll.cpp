@@ -81,8 +81,14 @@ engine::Task<> UISceneSelectionScroll::Open(engine::CancellationToken token) {
   CancelActiveAction();
   _activeActionCTS.emplace(engine::CancellationTokenSource::CreateLinked({token, DestroyToken()}));
   const engine::CancellationToken action = _activeActionCTS->Token();
+  _opening = true;
   Populate();
   if (!action.IsCancellationRequested()) co_await OpenButtons(action);
+  if (!action.IsCancellationRequested()) _opening = false;
+}
+
+bool UISceneSelectionScroll::IsOpening() const {
+  return _opening && _activeActionCTS && !_activeActionCTS->IsCancellationRequested();
 }
 
 engine::Task<> UISceneSelectionScroll::OpenButtons(engine::CancellationToken token) {

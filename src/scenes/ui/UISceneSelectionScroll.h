@@ -30,6 +30,8 @@ class UISceneSelectionScroll : public engine::Component {
   void Populate();
   void SelectDescriptor(const Descriptor& descriptor);
   engine::Task<> Open(engine::CancellationToken token);
+  // An opening runs and has not been cancelled.
+  bool IsOpening() const;
   // What the button should show now: locked below its required level, complete once every level is.
   static SceneSelectionButtonState GetActualStateForButton(const UISceneSelectionButton& button);
 
@@ -55,6 +57,7 @@ class UISceneSelectionScroll : public engine::Component {
   engine::Ref<UISceneSelectionButton> _selectedButton;
   std::optional<engine::CancellationTokenSource> _activeActionCTS;
   bool _isPopulated = false;
+  bool _opening = false;
 };
 
 }  // namespace Quarnel::Pellion::Scenes::UI

@@ -132,9 +132,7 @@ void UISceneSolvePieceButton::OnPointerDown(const engine::ui::PointerEvent& /*e*
 void UISceneSolvePieceButton::OnPointerUp(const engine::ui::PointerEvent& e) {
   if (_state != ViewState::Pressed) return;
   // A finger lifted off the button left it first: no click.
-  const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
-  const auto area = rect != nullptr ? engine::ui::UiSystem::Current().ScreenRect(*rect) : std::nullopt;
-  if (area && !area->Contains(e.position)) {
+  if (!Covers(e.position)) {
     Exit();
     return;
   }
@@ -144,6 +142,16 @@ void UISceneSolvePieceButton::OnPointerUp(const engine::ui::PointerEvent& e) {
   if (const auto sounds = Quarnel::Pellion::Director::Sounds()) sounds->PlaySound(Quarnel::Pellion::SoundKeys::Click);
   Quarnel::Pellion::VibrationManager::Play(Quarnel::Pellion::VibrationType::Light);
   OnClick.Emit();
+}
+
+void UISceneSolvePieceButton::OnPointerMove(const engine::ui::PointerEvent& e) {
+  if (_state == ViewState::Pressed && !Covers(e.position)) Exit();
+}
+
+bool UISceneSolvePieceButton::Covers(glm::vec2 screenPosition) const {
+  const auto* rect = GetNode().GetComponent<engine::ui::RectTransform>();
+  const auto area = rect != nullptr ? engine::ui::UiSystem::Current().ScreenRect(*rect) : std::nullopt;
+  return !area || area->Contains(screenPosition);
 }
 
 void UISceneSolvePieceButton::Exit() {

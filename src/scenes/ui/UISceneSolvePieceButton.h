@@ -1,8 +1,8 @@
 #pragma once
 // The button under the diorama that starts the scene's next level, with a label for a level not begun and
 // one for a level in progress. Its animator ("Show", "Hide", "Pressed", "Unpressed"; events "shown",
-// "hiding", "hidden") brings it in and out; it takes presses only once it has shown. A press that ends
-// off the button is no click.
+// "hiding", "hidden") brings it in and out; it takes presses only once it has shown. A finger that
+// leaves the button unpresses it: no click follows, even when it comes back before lifting.
 #include "engine/animation/Animator.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
@@ -34,6 +34,7 @@ class UISceneSolvePieceButton : public engine::Component, public engine::ui::Poi
   std::uint8_t PointerKinds() const override;
   void OnPointerDown(const engine::ui::PointerEvent& e) override;
   void OnPointerUp(const engine::ui::PointerEvent& e) override;
+  void OnPointerMove(const engine::ui::PointerEvent& e) override;
 
   // Set in the editor.
   engine::Ref<engine::ui::CanvasGroup> _canvasGroup;
@@ -56,6 +57,7 @@ class UISceneSolvePieceButton : public engine::Component, public engine::ui::Poi
   void HandShown();
   void OnAnimationEvent(const std::string& name);
   void Exit();
+  bool Covers(glm::vec2 screenPosition) const;
 
   bool _isInteractable = true;
   ViewState _state = ViewState::None;

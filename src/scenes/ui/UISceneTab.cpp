@@ -42,6 +42,14 @@ engine::Task<> EnterSceneLevel(LevelConfig config, engine::Ref<Pellion::UI::UIBa
   if (auto* cover = loader.TryGet()) cover->Hide(0);
 }
 
+// Below its required level in the progress save: a scene that a remote change of the requirements has
+// locked again is no scene to open.
+bool IsSceneLocked(const SceneDioramaDescriptor& scene) {
+  const auto inventory = Director::Inventory();
+  const int completed = inventory ? inventory->Progress().CompletedLevelsCount() : 0;
+  return completed < scene.RequiredLevel();
+}
+
 bool IsIntroComplete() {
   const ScenesSaveData* saves = ScenesSave();
   return saves == nullptr || saves->IsIntroComplete();
@@ -85,15 +93,25 @@ engine::Task<> UISceneTab::Open(engine::CancellationToken token) {
   if (scroll == nullptr) co_return;
 
   if (const auto selected = scroll->SelectedDescriptor()) {
+    // A switch under way goes on as the tab shows again, its waits with it, and ends the showing itself.
+    if (!asyncOperationTracker.GetToken("set_diorama_descriptor").empty()) co_return;
     // A scene that lost its diorama (an opening or a switch cut short before it loaded) is loaded again,
-    // as a switch would, unless a switch is already at it.
+    // as a switch would.
     auto* view = dioramaView.TryGet();
     const bool shown = view != nullptr && view->DioramaDescriptor() == selected && dioramaLoader->IsLoaded(selected);
-    if (!shown && asyncOperationTracker.GetToken("set_diorama_descriptor").empty()) {
+    if (!shown) {
       TaskExtensions::ApplyExceptionEngineLogger(SetDioramaDescriptorAsync(selected)).Detach();
       co_return;
     }
-    if (shown) co_await ShowSolveButton(selected, action);
+    // The cards' changes go on from where the hidden tab held them; a first opening cut short before
+    // they began starts them now.
+    if (!scroll->IsOpening()) TaskExtensions::ApplyExceptionEngineLogger(scroll->Open(DestroyToken())).Detach();
+    // So does the diorama's opening, for the pieces it had not reached.
+    if (SceneDiorama* diorama = view->GetDiorama(); diorama != nullptr && diorama->IsOpeningUnfinished()) {
+      co_await diorama->Open(action);
+      if (action.IsCancellationRequested()) co_return;
+    }
+    co_await ShowSolveButton(selected, action);
     co_return;
   }
 
@@ -103,7 +121,8 @@ engine::Task<> UISceneTab::Open(engine::CancellationToken token) {
   const ScenesSaveData* saves = ScenesSave();
   if (const auto last = saves != nullptr ? saves->LastOpenedScene() : std::nullopt) {
     std::shared_ptr<SceneDioramaDescriptor> found;
-    if (content->TryGetDioramaDescriptorBySceneID(*last, found)) scene = found;
+    // A last-opened scene that is no longer listed, or that is locked now, falls back to the first.
+    if (content->TryGetDioramaDescriptorBySceneID(*last, found) && found && !IsSceneLocked(*found)) scene = found;
   }
   co_await OpenFirst(scene, action);
 }
@@ -121,7 +140,8 @@ engine::Task<> UISceneTab::OpenFirst(Descriptor scene, engine::CancellationToken
 
   co_await TryShowIntro(action);
   if (action.IsCancellationRequested()) co_return;
-  TaskExtensions::ApplyExceptionEngineLogger(selectionScroll->Open(action)).Detach();
+  // The cards' changes outlive a hidden tab: their clips pause with it and go on when it shows again.
+  TaskExtensions::ApplyExceptionEngineLogger(selectionScroll->Open(DestroyToken())).Detach();
 
   co_await WaitLoadEnded(scene, action);
   SceneDiorama* diorama = nullptr;
@@ -223,7 +243,12 @@ void UISceneTab::UnloadScene(const Descriptor& scene) {
 
 engine::Task<> UISceneTab::SetDioramaDescriptorAsync(Descriptor scene) {
   const auto operation = asyncOperationTracker.TrackUniqueOperation("set_diorama_descriptor");
-  const engine::CancellationToken action = operation->Token();
+  co_await SwitchTo(std::move(scene), operation->Token());
+  // Ended, it is no longer under way (a newer switch has already put it away).
+  operation->Dispose();
+}
+
+engine::Task<> UISceneTab::SwitchTo(Descriptor scene, engine::CancellationToken action) {
   // The opening of the scene shown so far must not go on over the new one.
   asyncOperationTracker.CancelAndDispose("open");
   auto* scroll = selectionScroll.TryGet();

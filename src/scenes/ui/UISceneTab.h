@@ -50,6 +50,8 @@ class UISceneTab : public Pellion::UI::UIMainMenuTab {
 
  private:
   engine::Task<> OpenFirst(Descriptor scene, engine::CancellationToken token);
+  // The switch's steps under its tracked operation.
+  engine::Task<> SwitchTo(Descriptor scene, engine::CancellationToken action);
   engine::Task<> TryShowIntro(engine::CancellationToken token);
   engine::Task<> ShowSolveButton(Descriptor scene, engine::CancellationToken token);
   // Until the scene is loaded, its load failed, or the token is cancelled.

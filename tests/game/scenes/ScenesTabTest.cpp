@@ -237,9 +237,59 @@ TEST_F(SolvePieceButtonTest, HiddenAtOnceItTakesNoPressAndAPressDraggedOffIsNoCl
   testkit::TakeErrors();  // the one click started a level, and no playgrounds run here
 }
 
+// Pressed, then off the button: it is no longer pressed, takes back its size, and a lift back over it
+// clicks nothing. Through the UI's own pointer routing, as a finger does it.
+TEST_F(SolvePieceButtonTest, AFingerThatLeavesItUnpressesItForGood) {
+  CompleteIntro();
+  auto open = tab->Open({});
+  Settle();
+  auto& button = *tab->solvePieceButton.Get();
+  ListenToClicks();
+  ASSERT_EQ(button.GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+  auto& ui = engine::ui::UiSystem::Current();
+  const glm::vec2 centre = Centre();
+  ui.Router().Down(0, centre, ui.HitTest(centre));
+  Frame(20);
+  EXPECT_EQ(button.GetViewState(), UISceneSolvePieceButton::ViewState::Pressed);
+  EXPECT_LT(button.GetNode().LocalScale().x, 0.99F);
+  ui.Router().Move(0, centre - glm::vec2(0, 600));
+  Frame(20);
+  EXPECT_EQ(button.GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+  EXPECT_FLOAT_EQ(button.GetNode().LocalScale().x, 1);
+  ui.Router().Move(0, centre);
+  ui.Router().Up(0, centre, ui.HitTest(centre));
+  Frame(2);
+  EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace
 
 namespace {
+
+// A last-opened scene that a remote change of the requirements has locked again falls back to the first
+// listed scene, as one that is no longer listed does; so does the default when nothing is stored.
+TEST_F(ScenesTabTest, ALockedLastOpenedSceneFallsBackToTheFirstListedOne) {
+  for (const char* stored : {"farm", "", "gone"}) {
+    SCOPED_TRACE(stored);
+    world.requirements = {{"farm", 12}, {"ocean", 3}, {"forest", 20}, {"sky", 30}};
+    world.CompleteCollection(4);
+    if (*stored != 0) world.inventory->Scenes().TrackLastOpenedScene(stored);
+    CompleteIntro();
+    world.Load();
+    engine::Node* canvas = engine::Node::Create("Menu");
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* fresh = &Authored::BuildScenesTab(*canvas);
+    Frame();
+    auto open = fresh->Open({});
+    Settle();
+    const auto shown = fresh->dioramaView->DioramaDescriptor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->ID(), "ocean");
+    EXPECT_EQ(fresh->solvePieceButton->GetViewState(), UISceneSolvePieceButton::ViewState::Shown);
+    engine::Destroy(canvas);
+    Frame();
+  }
+}
 
 TEST_F(ScenesTabTest, ThePieceButtonStartsTheSceneLevelToPlayNowBehindTheLoader) {
   world.CompleteInScene("farm", 2);
