@@ -23,6 +23,7 @@
 #include "utils/ui/UIScreensBase.h"
 
 #include "framework/HostFixture.h"
+#include "platform/RendererFixture.h"
 #include "testkit/LogCapture.h"
 
 #include <fmt/format.h>
@@ -101,17 +102,7 @@ class CalendarShot : public testkit::HostFixture, public testing::WithParamInter
       run->Step();
     }
   }
-  engine::Image Draw(const std::string& name) {
-    engine::DrawList list;
-    list.size = size;
-    engine::ui::UiSystem::Current().AppendPasses(list, {});
-    list.passes.front().clearColor = glm::vec4(0, 0, 0, 1);
-    engine::Image shot = renderer->Render(list);
-    if (const char* dir = std::getenv("GLINTORA_UI_SHOT_DIR")) {
-      engine::WritePng(shot, std::filesystem::path(dir) / (name + ".png"));
-    }
-    return shot;
-  }
+  engine::Image Draw(const std::string& name) { return testing_render::DrawUi(*renderer, size, name); }
 
   static inline std::unique_ptr<platform::OffscreenRenderer> renderer;
   glm::ivec2 size{540, 1080};

@@ -21,6 +21,7 @@
 
 #include "engine/EngineFixture.h"
 #include "framework/HostFixture.h"
+#include "platform/RendererFixture.h"
 #include "testkit/LogCapture.h"
 
 #include <fmt/format.h>
@@ -67,17 +68,7 @@ class RewardedLevelShot : public testkit::HostFixture {
       run->Step();
     }
   }
-  engine::Image Draw(const std::string& name) {
-    engine::DrawList list;
-    list.size = size;
-    engine::ui::UiSystem::Current().AppendPasses(list, {});
-    list.passes.front().clearColor = glm::vec4(0, 0, 0, 1);
-    engine::Image shot = renderer->Render(list);
-    if (const char* dir = std::getenv("GLINTORA_UI_SHOT_DIR")) {
-      engine::WritePng(shot, std::filesystem::path(dir) / (name + ".png"));
-    }
-    return shot;
-  }
+  engine::Image Draw(const std::string& name) { return testing_render::DrawUi(*renderer, size, name); }
   // The share of the pixels inside a rectangle of screen pixels (from the top left) that two frames
   // show in clearly different colours.
   static double Changed(const engine::Image& a, const engine::Image& b, glm::ivec4 box) {

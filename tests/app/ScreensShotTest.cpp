@@ -46,17 +46,7 @@ class ScreensShot : public testing_render::RendererTest {
     screen->Camera()->SetDepth(50);
     return screen;
   }
-  Image Draw(const std::string& name) {
-    DrawList list;
-    list.size = {540, 1080};
-    ui::UiSystem::Current().AppendPasses(list, {});
-    list.passes.front().clearColor = glm::vec4(0, 0, 0, 1);
-    Image shot = renderer->Render(list);
-    if (const char* dir = std::getenv("GLINTORA_UI_SHOT_DIR")) {
-      WritePng(shot, (std::filesystem::path(dir) / (name + ".png")).string());
-    }
-    return shot;
-  }
+  Image Draw(const std::string& name) { return testing_render::DrawUi(*renderer, {540, 1080}, name); }
   // The pixel a little above the centre of a node's rectangle, clear of a centred label.
   glm::u8vec4 At(Image& shot, Node& node) {
     auto& rect = *node.GetComponent<ui::RectTransform>();

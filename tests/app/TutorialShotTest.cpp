@@ -41,17 +41,7 @@ class TutorialShot : public testing_render::RendererTest {
       engine_.Step();
     }
   }
-  Image Draw(const std::string& name) {
-    DrawList list;
-    list.size = {540, 1080};
-    ui::UiSystem::Current().AppendPasses(list, {});
-    list.passes.front().clearColor = glm::vec4(0, 0, 0, 1);
-    Image shot = renderer->Render(list);
-    if (const char* dir = std::getenv("GLINTORA_UI_SHOT_DIR")) {
-      WritePng(shot, (std::filesystem::path(dir) / (name + ".png")).string());
-    }
-    return shot;
-  }
+  Image Draw(const std::string& name) { return testing_render::DrawUi(*renderer, {540, 1080}, name); }
   static bool IsLight(glm::u8vec4 pixel) { return pixel.r > 200 && pixel.g > 200 && pixel.b > 200; }
 
   const ui::kit::Theme& theme_ = ui::kit::GetTheme("default");

@@ -1,6 +1,8 @@
 #pragma once
 // Draws small draw lists offscreen through the real renderer.
 #include "engine/render/DrawList.h"
+#include "engine/render/Png.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/simulated/OffscreenRenderer.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +11,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace testing_render {
 
 inline std::filesystem::path ShareDir() {
   if (const char* dir = std::getenv("GLINTORA_SHARE_DIR")) return dir;
   return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "glintora";
+}
+
+// The UI as it stands, drawn over black; with GLINTORA_UI_SHOT_DIR set, the frame is kept there as
+// <name>.png.
+inline engine::Image DrawUi(platform::OffscreenRenderer& renderer, glm::ivec2 size, const std::string& name) {
+  engine::DrawList list;
+  list.size = size;
+  engine::ui::UiSystem::Current().AppendPasses(list, {});
+  list.passes.front().clearColor = glm::vec4(0, 0, 0, 1);
+  engine::Image shot = renderer.Render(list);
+  if (const char* dir = std::getenv("GLINTORA_UI_SHOT_DIR")) {
+    engine::WritePng(shot, std::filesystem::path(dir) / (name + ".png"));
+  }
+  return shot;
 }
 
 class RendererTest : public testing::Test {
